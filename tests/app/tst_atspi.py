@@ -1,0 +1,380 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Kelvorn R&D
+
+"""Reads and drives every window of the program as a screen reader does: over AT-SPI, on a
+virtual X display with a D-Bus session and an accessibility bus of its own, all started
+here and always stopped again.
+
+Usage: tst_atspi.py PROGRAM   (run by Debian's /usr/bin/python3, which has pyatspi)
+"""
+
+import ctypes
+import datetime
+import os
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+WHOLE_RUN_SECONDS = 90
+WAIT_SECONDS = 15
+BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+PR_SET_CHILD_SUBREAPER = 36
+
+
+class Failure(Exception):
+    pass
+
+
+class Services:
+    """The display, the session bus and the accessibility bus, each in a process group of
+    its own, so that stopping one stops whatever it started."""
+
+    def __init__(self):
+        # What the services start in turn (the accessibility bus, its registry) becomes our
+        # child when its parent ends, so that it can be reaped here, not left behind.
+        ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+        self.processes = []
+        self.env = dict(os.environ)
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS"):
+            self.env.pop(name, None)
+
+    def start(self, args, **options):
+        process = subprocess.Popen(args, env=self.env, start_new_session=True,
+                                   stdin=subprocess.DEVNULL, **options)
+        self.processes.append(process)
+        return process
+
+    def start_reporting(self, args, fd_option, stderr=None):
+        """Starts a service that tells its display or address on a pipe."""
+        read_end, write_end = os.pipe()
+        self.start(args + [fd_option.format(write_end)], pass_fds=[write_end], stderr=stderr)
+        os.close(write_end)
+        try:
+            line = b""
+            deadline = time.monotonic() + WAIT_SECONDS
+            while not line.endswith(b"\n"):
+                ready, _, _ = select.select([read_end], [], [], deadline - time.monotonic())
+                chunk = os.read(read_end, 256) if ready else b""
+                if not chunk:
+                    raise Failure(f"{args[0]} did not start")
+                line += chunk
+            return line.decode().strip()
+        finally:
+            os.close(read_end)
+
+    def start_all(self, runtime_dir):
+        self.env["XDG_RUNTIME_DIR"] = runtime_dir
+        display = self.start_reporting(
+            ["Xvfb", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
+             "-displayfd"], "{}")
+        self.env["DISPLAY"] = ":" + display
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.start_reporting(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile"], "--print-address={}",
+            stderr=subprocess.DEVNULL)  # its complaints about fd limits
+        launcher = next((path for path in BUS_LAUNCHERS if os.access(path, os.X_OK)), None)
+        if not launcher:
+            raise Failure("at-spi-bus-launcher not found (package at-spi2-core)")
+        self.start([launcher, "--launch-immediately"], stderr=subprocess.DEVNULL)
+
+    def stop_all(self):
+        for process in reversed(self.processes):
+            for sig, grace in ((signal.SIGTERM, 5), (signal.SIGKILL, 5)):
+                try:
+                    os.killpg(process.pid, sig)
+                except ProcessLookupError:
+                    break
+                try:
+                    process.wait(grace)
+                    break
+                except subprocess.TimeoutExpired:
+                    pass
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            try:
+                if os.waitpid(-1, os.WNOHANG) == (0, 0):
+                    time.sleep(0.05)  # an orphan still ending
+            except ChildProcessError:
+                break  # none left
+
+
+def write_wave(path):
+    """A 44-byte header: stereo, 22050 Hz, 16 bits per sample."""
+    fmt = struct.pack("<4sIHHIIHH", b"fmt ", 16, 1, 2, 22050, 88200, 4, 16)
+    with open(path, "wb") as file:
+        file.write(b"RIFF" + struct.pack("<I", 36) + b"WAVE" + fmt + b"data" + bytes(4))
+
+
+class Reader:
+    """What a screen reader sees of the program, and the checks made on it."""
+
+    def __init__(self, pyatspi, glib, program):
+        self.pyatspi = pyatspi
+        self.context = glib.MainContext.default()
+        self.failures = []
+        self.app = self.wait_for(
+            lambda: next(a for a in pyatspi.Registry.getDesktop(0)
+                         if a is not None and a.get_process_id() == program.pid),
+            "the program on the bus", program)
+
+    # Waiting, with the bus's events delivered meanwhile so that nothing read is stale.
+    def pump(self):
+        while self.context.iteration(False):
+            pass
+
+    def wait_for(self, probe, what, program=None):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while True:
+            if program and program.poll() is not None:
+                raise Failure(f"the program ended ({program.returncode}) before {what}")
+            self.pump()
+            try:
+                found = probe()
+            except Exception:  # an object that went away while it was read
+                found = None
+            if found:
+                return found
+            if time.monotonic() > deadline:
+                raise Failure("timed out waiting for " + what)
+            time.sleep(0.05)
+
+    # Finding objects. Lists and tables are not searched: the dialer's hold 505 items.
+    def descendants(self, root):
+        for child in root:
+            if child is None:
+                continue
+            yield child
+            if child.getRoleName() not in ("list", "table", "tree", "tree table"):
+                yield from self.descendants(child)
+
+    def find_all(self, root, role, name=None):
+        return [obj for obj in self.descendants(root)
+                if obj.getRoleName() == role and (name is None or obj.name == name)]
+
+    def find(self, root, role, name):
+        found = self.find_all(root, role, name)
+        if not found:
+            raise Failure(f"no {role} named {name!r} in {root.name!r}")
+        return found[0]
+
+    def window(self, name, role="frame"):
+        return self.wait_for(
+            lambda: next((w for w in self.app if w.name == name and w.getRoleName() == role),
+                         None), f"the {role} {name!r}")
+
+    # Acting.
+    def press(self, obj, action="Press"):
+        actions = obj.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        if action not in names:
+            raise Failure(f"{obj.name!r} offers {names}, not {action}")
+        actions.doAction(names.index(action))
+        self.pump()
+
+    def set_text(self, obj, text):
+        obj.queryEditableText().setTextContents(text)
+        self.pump()
+
+    def focus(self, obj):
+        obj.queryComponent().grabFocus()
+        self.pump()
+
+    @staticmethod
+    def text(obj):
+        contents = obj.queryText()
+        return contents.getText(0, contents.characterCount)
+
+    # Checking.
+    def check(self, what, actual, expected):
+        if actual == expected:
+            print(f"ok    {what}: {actual!r}")
+        else:
+            print(f"FAIL  {what}: {actual!r}, expected {expected!r}")
+            self.failures.append(what)
+
+    def check_soon(self, what, probe, expected):
+        """For what the program changes in answer to an action."""
+        try:
+            self.wait_for(lambda: probe() == expected, what)
+        except Failure:
+            pass
+        self.check(what, probe(), expected)
+
+
+def check_help(reader, window, first_line):
+    """Its window's Help menu item opens a help window that reads its text."""
+    reader.press(reader.find(window, "menu item", "Help"))
+    help_text = reader.wait_for(
+        lambda: next(text for w in reader.app if w.name == "Help"
+                     for text in reader.find_all(w, "text", "Help")
+                     if reader.text(text).startswith(first_line)), "its help window")
+    reader.check(f"{window.name}: help", reader.text(help_text).splitlines()[0], first_line)
+
+
+def open_tool(reader, item, window_name):
+    main = reader.window("Zendrel")
+    reader.press(reader.find(main, "menu item", item))
+    return reader.window(window_name)
+
+
+def check_converter(reader):
+    window = open_tool(reader, "Unit Converter", "Unit Converter")
+    boxes = reader.find_all(window, "text")
+    reader.check("converter: unit boxes", len(boxes), 29)
+    reader.check("converter: names of the ten buttons",
+                 sorted(b.name for b in reader.find_all(window, "push button")),
+                 sorted(f"{verb} {row}" for verb in ("Clear", "Convert") for row in
+                        ("length/distance", "area", "volume", "weight", "temperature")))
+    reader.check("converter: the pair's caption spoken without braces and blanks",
+                 bool(reader.find_all(window, "label", "feet + inch")), True)
+    reader.check("converter: tsubo box tells its relation",
+                 reader.find(window, "text", "Tsubo").description, "1 tsubo = 3.306 sq. m")
+    reader.check("converter: foot box tells its relation",
+                 reader.find(window, "text", "foot").description, "1 foot = 31 cm = 0.31 m")
+
+    reader.set_text(reader.find(window, "text", "cm"), "180")
+    reader.press(reader.find(window, "push button", "Convert length/distance"))
+    expected = {"m": "1.8", "inch": "70.8661417323", "mile": "0.0011180124",
+                "feet + inch, feet": "5", "feet + inch, inch": "9.6774193548"}
+    for name, value in expected.items():
+        box = reader.find(window, "text", name)
+        reader.check_soon(f"converter: 180 cm in {name}", lambda box=box: reader.text(box), value)
+    check_help(reader, window, "Utility function:")
+
+
+def check_dialer(reader):
+    window = open_tool(reader, "Country Code", "International Telephone Country Code")
+    reader.check("dialer: result caption spoken without its trailing blank",
+                 bool(reader.find_all(window, "label", "Dial this number first")), True)
+    source = reader.find(window, "text", "Source country")
+    destination = reader.find(window, "text", "Destination country")
+    result = reader.find(window, "text", "Dial this number first")
+    # As a screen reader sets them: the texts only, no key press, no choice from the list.
+    reader.set_text(source, "United States of America")
+    reader.set_text(destination, "Japan")
+    reader.press(reader.find(window, "push button", "Submit"))
+    reader.check_soon("dialer: Submit composes from the texts set",
+                      lambda: reader.text(result), "011-81-(0)-")
+    check_help(reader, window, "Dialing sequence of international telephone number:")
+
+
+def check_calendar(reader):
+    window = open_tool(reader, "Calendar", "Calendar")
+    today = datetime.date.today()
+    reader.check("calendar: opens on this month",
+                 bool(reader.find_all(window, "filler", today.strftime("%B %Y"))), True)
+    month = reader.find(window, "text", "Month")
+    year = reader.find(window, "text", "Year")
+    # Setting a field, then moving on, confirms it. February 2000 starts on a Tuesday.
+    reader.focus(year)
+    reader.set_text(year, "2000")
+    reader.focus(month)
+    reader.set_text(month, "2")
+    reader.focus(year)
+    grid = reader.wait_for(lambda: next(iter(reader.find_all(window, "filler", "February 2000")),
+                                        None), "February 2000 laid out")
+    cells = [cell.name for cell in grid]
+    reader.check("calendar: cells", len(cells), 37)
+    reader.check("calendar: before the first day", cells[:2], ["", ""])
+    reader.check("calendar: the first day", cells[2], "Tuesday 1 February 2000")
+    reader.check("calendar: the leap day", cells[30], "Tuesday 29 February 2000")
+    reader.check("calendar: hidden cells have no name", cells[31:], [""] * 6)
+
+
+def check_analyzer(reader, wave_path):
+    window = open_tool(reader, "Wave File Analyzer", "Wave File Analyzer")
+    reader.press(reader.find(window, "menu item", "Open"))
+    dialog = reader.window("Open", role="dialog")
+    drive = reader.find_all(dialog, "combo box")[0]
+    reader.check("selection: the drive list says what it is", drive.name.startswith("Drive, /"),
+                 True)
+    folders = reader.find(dialog, "tree", "Folder")
+    reader.check("selection: the folder tree's column", folders[0].name, "Folder")
+    reader.check("selection: nothing selected yet",
+                 bool(reader.find_all(dialog, "label", "Selected file, none")), True)
+    files = reader.find(dialog, "list", "Files")
+    names = [item.name for item in files]
+    reader.check("selection: the files listed", names, [os.path.basename(wave_path)])
+    # Qt 6.4 offers no Selection interface; its lists are tables of one column.
+    files.queryTable().addRowSelection(0)
+    reader.check_soon("selection: the selected file is named",
+                      lambda: bool(reader.find_all(dialog, "label", "Selected file, " + wave_path)),
+                      True)
+    reader.press(reader.find(dialog, "push button", "Analyze"))
+    reader.wait_for(lambda: all(w.name != "Open" for w in reader.app), "the Open window to close")
+    values = {relation.getTarget(0).name: label.name
+              for label in reader.find_all(window, "label")
+              for relation in label.getRelationSet()
+              if relation.getRelationType() == reader.pyatspi.RELATION_LABELLED_BY
+              and relation.getTarget(0).getRoleName() == "label"}
+    reader.check("analyzer: values read by name, labelled by their headings", values,
+                 {"Sampling frequency": "22.05 KHz", "Channels": "Stereo", "Bits per sample": "16"})
+    reader.check("analyzer: the file's path",
+                 reader.text(reader.find(window, "text", "Filename")), wave_path)
+
+
+def run(program):
+    services = Services()
+    folder = tempfile.mkdtemp(prefix="zendrel-atspi-")
+    try:
+        runtime_dir = os.path.join(folder, "runtime")
+        os.mkdir(runtime_dir, 0o700)
+        wave_path = os.path.join(folder, "tone.wav")
+        write_wave(wave_path)
+        services.start_all(runtime_dir)
+        # pyatspi finds the buses through these, so it is imported only now.
+        os.environ.update(services.env)
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import GLib
+        import pyatspi
+
+        program_env = dict(services.env, QT_QPA_PLATFORM="xcb",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if "ASAN_OPTIONS" in program_env:
+            # Under the sanitizer build: libxkbcommon-x11 hands strndup() key names that are
+            # not NUL-terminated, which strndup allows and strict string checks do not.
+            program_env["ASAN_OPTIONS"] += ":strict_string_checks=0"
+        services.env = program_env
+        plim = services.start([program], cwd=folder)
+        reader = Reader(pyatspi, GLib, plim)
+        # A window that fails on the way does not keep the next from being checked.
+        for check in (check_converter, check_dialer, check_calendar,
+                      lambda reader: check_analyzer(reader, wave_path)):
+            try:
+                check(reader)
+            except Failure as failure:
+                print(f"FAIL  {failure}")
+                reader.failures.append(str(failure))
+        reader.check("program still running", plim.poll(), None)
+        return not reader.failures
+    finally:
+        services.stop_all()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+
+    def out_of_time(_signal, _frame):
+        raise Failure(f"the whole run took more than {WHOLE_RUN_SECONDS} s")
+
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(WHOLE_RUN_SECONDS)
+    try:
+        passed = run(os.path.abspath(sys.argv[1]))
+    except Exception as failure:  # also what pyatspi raises for a missing interface
+        print(f"FAIL  {type(failure).__name__}: {failure}")
+        passed = False
+    print("PASS" if passed else "FAILED")
+    sys.exit(0 if passed else 1)
+
+
+if __name__ == "__main__":
+    main()
