@@ -12,7 +12,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-tools-dev qt6-l10n-tools
-    qt6-translations-l10n iso-codes
+    qt6-translations-l10n iso-codes python3-phonenumbers
     xvfb xauth fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
     dbus-daemon at-spi2-core python3-pyatspi
     "$@"
