@@ -33,8 +33,8 @@ struct DestinationEntry {
     std::string_view isoCode;
 };
 
-inline constexpr std::size_t kSourceEntryCount = 270;
-inline constexpr std::size_t kDestinationEntryCount = 235;
+inline constexpr std::size_t kSourceEntryCount = 281;
+inline constexpr std::size_t kDestinationEntryCount = 246;
 
 extern const std::array<SourceEntry, kSourceEntryCount> SourceAccessCodes;
 extern const std::array<DestinationEntry, kDestinationEntryCount> DestinationCodes;

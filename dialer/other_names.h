@@ -5,12 +5,17 @@
 
 #include <QStringList>
 
+#include <span>
 #include <string_view>
 
 namespace dialer {
 
 // The context of the messages that list the names people use for each destination.
 inline constexpr char kOtherNamesContext[] = "Other country names";
+
+// The messages of the names people use for each destination, in the destination table's
+// order (country_data/other_country_names.cpp).
+std::span<const std::string_view> otherNamesMessages();
 
 // The message of the names people use for the destination whose list text is `listText`:
 // that text first, then the others, separated by "|" ("Netherlands|Holland"); empty where

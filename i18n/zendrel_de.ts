@@ -1484,6 +1484,60 @@
         <translatorcomment>ISO 3166-1 VI, from iso-codes 4.15.0</translatorcomment>
         <translation>Amerikanische Jungferninseln</translation>
     </message>
+    <message>
+        <source>El Salvador</source>
+        <translatorcomment>ISO 3166-1 SV, from iso-codes 4.15.0</translatorcomment>
+        <translation>El Salvador</translation>
+    </message>
+    <message>
+        <source>Kosovo</source>
+        <translation>Kosovo</translation>
+    </message>
+    <message>
+        <source>Montenegro</source>
+        <translatorcomment>ISO 3166-1 ME, from iso-codes 4.15.0</translatorcomment>
+        <translation>Montenegro</translation>
+    </message>
+    <message>
+        <source>Samoa</source>
+        <translatorcomment>ISO 3166-1 WS, from iso-codes 4.15.0</translatorcomment>
+        <translation>Samoa</translation>
+    </message>
+    <message>
+        <source>São Tomé and Príncipe</source>
+        <translatorcomment>ISO 3166-1 ST, from iso-codes 4.15.0</translatorcomment>
+        <translation>São Tomé und Príncipe</translation>
+    </message>
+    <message>
+        <source>Seychelles</source>
+        <translatorcomment>ISO 3166-1 SC, from iso-codes 4.15.0</translatorcomment>
+        <translation>Seychellen</translation>
+    </message>
+    <message>
+        <source>Sint Maarten</source>
+        <translatorcomment>ISO 3166-1 SX, from iso-codes 4.15.0</translatorcomment>
+        <translation>Saint-Martin (Niederländischer Teil)</translation>
+    </message>
+    <message>
+        <source>Solomon Islands</source>
+        <translatorcomment>ISO 3166-1 SB, from iso-codes 4.15.0</translatorcomment>
+        <translation>Salomoninseln</translation>
+    </message>
+    <message>
+        <source>South Sudan</source>
+        <translatorcomment>ISO 3166-1 SS, from iso-codes 4.15.0</translatorcomment>
+        <translation>Südsudan</translation>
+    </message>
+    <message>
+        <source>Turks and Caicos Islands</source>
+        <translatorcomment>ISO 3166-1 TC, from iso-codes 4.15.0</translatorcomment>
+        <translation>Turks- und Caicosinseln</translation>
+    </message>
+    <message>
+        <source>Wallis and Futuna</source>
+        <translatorcomment>ISO 3166-1 WF, from iso-codes 4.15.0</translatorcomment>
+        <translation>Wallis und Futuna</translation>
+    </message>
 </context>
 <context>
     <name>CountrySearch</name>
@@ -2636,6 +2690,41 @@ The caption of the frame round the month grid and the two lists.</extracomment>
         <translatorcomment>ISO 3166-1 ZW, from iso-codes 4.15.0</translatorcomment>
         <translation>Republik Simbabwe</translation>
     </message>
+    <message>
+        <source>Republic of Seychelles</source>
+        <translatorcomment>ISO 3166-1 SC, from iso-codes 4.15.0</translatorcomment>
+        <translation>Republik Seychellen</translation>
+    </message>
+    <message>
+        <source>Republic of South Sudan</source>
+        <translatorcomment>ISO 3166-1 SS, from iso-codes 4.15.0</translatorcomment>
+        <translation>Republik Südsudan</translation>
+    </message>
+    <message>
+        <source>Sao Tome and Principe</source>
+        <translatorcomment>ISO 3166-1 ST, from iso-codes 4.15.0</translatorcomment>
+        <translation>São Tomé und Príncipe</translation>
+    </message>
+    <message>
+        <source>Democratic Republic of Sao Tome and Principe</source>
+        <translatorcomment>ISO 3166-1 ST, from iso-codes 4.15.0</translatorcomment>
+        <translation>Demokratische Republik São Tomé und Príncipe</translation>
+    </message>
+    <message>
+        <source>Republic of El Salvador</source>
+        <translatorcomment>ISO 3166-1 SV, from iso-codes 4.15.0</translatorcomment>
+        <translation>Republik El Salvador</translation>
+    </message>
+    <message>
+        <source>Sint Maarten (Dutch part)</source>
+        <translatorcomment>ISO 3166-1 SX, from iso-codes 4.15.0</translatorcomment>
+        <translation>Saint-Martin (Niederländischer Teil)</translation>
+    </message>
+    <message>
+        <source>Independent State of Samoa</source>
+        <translatorcomment>ISO 3166-1 WS, from iso-codes 4.15.0</translatorcomment>
+        <translation>Unabhängiger Staat Samoa</translation>
+    </message>
 </context>
 <context>
     <name>Other</name>
@@ -3586,6 +3675,50 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     <message>
         <source>Zimbabwe</source>
         <translation></translation>
+    </message>
+    <message>
+        <source>El Salvador|Salvador</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Kosovo|Kosova</source>
+        <translation>Republik Kosovo|Kosova</translation>
+    </message>
+    <message>
+        <source>Montenegro|Crna Gora</source>
+        <translation>Crna Gora</translation>
+    </message>
+    <message>
+        <source>Samoa|Western Samoa|Independent State of Samoa</source>
+        <translation>Westsamoa</translation>
+    </message>
+    <message>
+        <source>São Tomé and Príncipe|Sao Tome and Principe|Sao Tome|São Tomé</source>
+        <translation>São Tomé|Sao Tome und Principe</translation>
+    </message>
+    <message>
+        <source>Seychelles</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Sint Maarten|St. Maarten|Saint Martin (Dutch part)</source>
+        <translation>Sint Maarten|St. Maarten</translation>
+    </message>
+    <message>
+        <source>Solomon Islands|Solomons</source>
+        <translation>Salomonen|Salomon-Inseln</translation>
+    </message>
+    <message>
+        <source>South Sudan</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Turks and Caicos Islands|Turks &amp; Caicos|Turks and Caicos|TCI</source>
+        <translation>Turks und Caicos|Turks- und Caicos-Inseln</translation>
+    </message>
+    <message>
+        <source>Wallis and Futuna|Wallis|Futuna</source>
+        <translation>Wallis|Futuna</translation>
     </message>
 </context>
 <context>

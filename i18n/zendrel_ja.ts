@@ -1479,6 +1479,60 @@
         <translatorcomment>ISO 3166-1 VI, from iso-codes 4.15.0</translatorcomment>
         <translation>米領ヴァージン諸島</translation>
     </message>
+    <message>
+        <source>El Salvador</source>
+        <translatorcomment>ISO 3166-1 SV, from iso-codes 4.15.0</translatorcomment>
+        <translation>エルサルバドル</translation>
+    </message>
+    <message>
+        <source>Kosovo</source>
+        <translation>コソボ</translation>
+    </message>
+    <message>
+        <source>Montenegro</source>
+        <translatorcomment>ISO 3166-1 ME, from iso-codes 4.15.0</translatorcomment>
+        <translation>モンテネグロ</translation>
+    </message>
+    <message>
+        <source>Samoa</source>
+        <translatorcomment>ISO 3166-1 WS, from iso-codes 4.15.0</translatorcomment>
+        <translation>サモア</translation>
+    </message>
+    <message>
+        <source>São Tomé and Príncipe</source>
+        <translatorcomment>ISO 3166-1 ST, from iso-codes 4.15.0</translatorcomment>
+        <translation>サントメ・プリンシペ</translation>
+    </message>
+    <message>
+        <source>Seychelles</source>
+        <translatorcomment>ISO 3166-1 SC, from iso-codes 4.15.0</translatorcomment>
+        <translation>セーシェル</translation>
+    </message>
+    <message>
+        <source>Sint Maarten</source>
+        <translatorcomment>ISO 3166-1 SX, from iso-codes 4.15.0</translatorcomment>
+        <translation>サンマルタン (オランダ領)</translation>
+    </message>
+    <message>
+        <source>Solomon Islands</source>
+        <translatorcomment>ISO 3166-1 SB, from iso-codes 4.15.0</translatorcomment>
+        <translation>ソロモン諸島</translation>
+    </message>
+    <message>
+        <source>South Sudan</source>
+        <translatorcomment>ISO 3166-1 SS, from iso-codes 4.15.0</translatorcomment>
+        <translation>南スーダン</translation>
+    </message>
+    <message>
+        <source>Turks and Caicos Islands</source>
+        <translatorcomment>ISO 3166-1 TC, from iso-codes 4.15.0</translatorcomment>
+        <translation>タークス及びカイコス諸島</translation>
+    </message>
+    <message>
+        <source>Wallis and Futuna</source>
+        <translatorcomment>ISO 3166-1 WF, from iso-codes 4.15.0</translatorcomment>
+        <translation>ワリー及びフテュナ</translation>
+    </message>
 </context>
 <context>
     <name>CountrySearch</name>
@@ -2620,6 +2674,41 @@ The caption of the frame round the month grid and the two lists.</extracomment>
         <translatorcomment>ISO 3166-1 ZW, from iso-codes 4.15.0</translatorcomment>
         <translation>ジンバブエ共和国</translation>
     </message>
+    <message>
+        <source>Republic of Seychelles</source>
+        <translatorcomment>ISO 3166-1 SC, from iso-codes 4.15.0</translatorcomment>
+        <translation>セーシェル共和国</translation>
+    </message>
+    <message>
+        <source>Republic of South Sudan</source>
+        <translatorcomment>ISO 3166-1 SS, from iso-codes 4.15.0</translatorcomment>
+        <translation>南スーダン共和国</translation>
+    </message>
+    <message>
+        <source>Sao Tome and Principe</source>
+        <translatorcomment>ISO 3166-1 ST, from iso-codes 4.15.0</translatorcomment>
+        <translation>サントメ・プリンシペ</translation>
+    </message>
+    <message>
+        <source>Democratic Republic of Sao Tome and Principe</source>
+        <translatorcomment>ISO 3166-1 ST, from iso-codes 4.15.0</translatorcomment>
+        <translation>サントメ・プリンシペ民主共和国</translation>
+    </message>
+    <message>
+        <source>Republic of El Salvador</source>
+        <translatorcomment>ISO 3166-1 SV, from iso-codes 4.15.0</translatorcomment>
+        <translation>エルサルバドル共和国</translation>
+    </message>
+    <message>
+        <source>Sint Maarten (Dutch part)</source>
+        <translatorcomment>ISO 3166-1 SX, from iso-codes 4.15.0</translatorcomment>
+        <translation>サンマルタン (オランダ領)</translation>
+    </message>
+    <message>
+        <source>Independent State of Samoa</source>
+        <translatorcomment>ISO 3166-1 WS, from iso-codes 4.15.0</translatorcomment>
+        <translation>サモア独立国</translation>
+    </message>
 </context>
 <context>
     <name>Other</name>
@@ -3570,6 +3659,50 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     <message>
         <source>Zimbabwe</source>
         <translation></translation>
+    </message>
+    <message>
+        <source>El Salvador|Salvador</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Kosovo|Kosova</source>
+        <translation>コソボ共和国|コソヴォ</translation>
+    </message>
+    <message>
+        <source>Montenegro|Crna Gora</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Samoa|Western Samoa|Independent State of Samoa</source>
+        <translation>西サモア|サモア独立国</translation>
+    </message>
+    <message>
+        <source>São Tomé and Príncipe|Sao Tome and Principe|Sao Tome|São Tomé</source>
+        <translation>サントメ|サントメ・プリンシペ民主共和国</translation>
+    </message>
+    <message>
+        <source>Seychelles</source>
+        <translation>セイシェル</translation>
+    </message>
+    <message>
+        <source>Sint Maarten|St. Maarten|Saint Martin (Dutch part)</source>
+        <translation>シント・マールテン|セント・マーチン島</translation>
+    </message>
+    <message>
+        <source>Solomon Islands|Solomons</source>
+        <translation>ソロモン</translation>
+    </message>
+    <message>
+        <source>South Sudan</source>
+        <translation>南スーダン共和国</translation>
+    </message>
+    <message>
+        <source>Turks and Caicos Islands|Turks &amp; Caicos|Turks and Caicos|TCI</source>
+        <translation>タークス・カイコス諸島|タークス・カイコス</translation>
+    </message>
+    <message>
+        <source>Wallis and Futuna|Wallis|Futuna</source>
+        <translation>ウォリス・フツナ|ワリス・フテュナ</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,8 @@
 
 """Fills the dialer's country names into Qt .ts files from the installed iso-codes.
 
-Each entry of the dialing tables (dialer/dialing_tables.cpp) that stands for a country
-carries its ISO 3166-1 alpha-2 code, or the ISO 3166-3 alpha-4 code of a country that no
+Each entry of the dialing tables (dialer/country_data/dialing_tables.cpp) that stands for a
+country carries its ISO 3166-1 alpha-2 code, or the ISO 3166-3 alpha-4 code of a country that no
 longer exists. For every such message of the "Country" context this writes the country's
 name in the file's language, as iso-codes translates it (its common name where it has one),
 with a translator comment naming the code and the iso-codes version. Messages without a
@@ -16,10 +16,10 @@ search finds them) are filled the same way. Prints, per file, how many names cam
 iso-codes and how many are left for translators.
 
 With --iso-data, first writes the C++ file of what the search knows of each code (the other
-codes and the English names, dialer/iso_country_data.cpp); lupdate then adds its names to the
-.ts files, and a second run fills them in.
+codes and the English names, dialer/country_data/iso_country_data.cpp); lupdate then adds its
+names to the .ts files, and a second run fills them in.
 
-Usage: scripts/import-country-names.py [--iso-data dialer/iso_country_data.cpp] \
+Usage: scripts/import-country-names.py [--iso-data dialer/country_data/iso_country_data.cpp] \
            i18n/zendrel_ja.ts i18n/zendrel_de.ts
 """
 
@@ -290,7 +290,8 @@ def main():
     parser.add_argument("ts", nargs="*", type=Path, help=".ts file to fill in")
     parser.add_argument("--iso-data", type=Path,
                         help="C++ file to write the other codes and names of each country into")
-    parser.add_argument("--tables", type=Path, default=root / "dialer" / "dialing_tables.cpp")
+    parser.add_argument("--tables", type=Path,
+                        default=root / "dialer" / "country_data" / "dialing_tables.cpp")
     parser.add_argument("--iso-codes", type=Path, default=Path("/usr/share/iso-codes/json"),
                         help="folder of iso-codes' JSON files")
     parser.add_argument("--locale-dir", type=Path, default=Path("/usr/share/locale"),
