@@ -39,4 +39,14 @@ inline constexpr std::size_t kDestinationEntryCount = 246;
 extern const std::array<SourceEntry, kSourceEntryCount> SourceAccessCodes;
 extern const std::array<DestinationEntry, kDestinationEntryCount> DestinationCodes;
 
+// The index of the `occurrence`th entry of `table` with `listText` ("Finland ()" stands three
+// times); the table's size where there is none.
+template <class Table>
+constexpr std::size_t indexOf(const Table &table, std::string_view listText, int occurrence = 1) {
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].listText == listText && --occurrence == 0)
+            return i;
+    return table.size();
+}
+
 } // namespace dialer

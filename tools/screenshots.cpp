@@ -28,6 +28,7 @@
 #include "calendar/today.h"
 #include "dialer/cc_code.h"
 #include "dialer/cc_help.h"
+#include "dialer/dialing_tables.h"
 #include "ui/application_setup.h"
 #include "ui/translation.h"
 #include "ui/window_registry.h"
@@ -99,9 +100,11 @@ void takeAll() {
     CcCode &dialer = ui::show<CcCode>();
     // Table entries, wherever a language's order puts them: from the USA to Japan.
     auto *source = child<QComboBox>(dialer, "src");
-    choose(source, source->findData(256));
+    choose(source, source->findData(static_cast<int>(
+                       dialer::indexOf(dialer::SourceAccessCodes, "United States of America"))));
     auto *destination = child<QComboBox>(dialer, "dest");
-    choose(destination, destination->findData(109));
+    choose(destination, destination->findData(
+                            static_cast<int>(dialer::indexOf(dialer::DestinationCodes, "Japan"))));
     child<QAbstractButton>(dialer, "Submit")->click();
     save(dialer, QStringLiteral("cc_code"));
     trigger(dialer, "mnuHelp");

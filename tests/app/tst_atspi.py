@@ -252,7 +252,7 @@ class Reader:
     def has_role(self, obj, role):
         return obj.getRole() == getattr(self.pyatspi, "ROLE_" + role.upper().replace(" ", "_"))
 
-    # Finding objects. Lists and tables are not searched: the dialer's hold 505 items.
+    # Finding objects. Lists and tables are not searched: the dialer's hold over 500 items.
     def descendants(self, root):
         for child in root:
             if child is None:

@@ -14,7 +14,10 @@
 
 #include <QtTest/QtTest>
 
+#include <string_view>
+
 #include "dialer/cc_code.h"
+#include "dialer/dialing_tables.h"
 #include "tests/support/gui_test.h"
 #include "ui/window_registry.h"
 
@@ -28,6 +31,15 @@ struct Dialer {
     QLineEdit *out;
     QPushButton *submit;
 };
+
+// Tests name entries by their text, which places added to the tables do not move.
+inline int sourceIndex(std::string_view listText, int occurrence = 1) {
+    return static_cast<int>(dialer::indexOf(dialer::SourceAccessCodes, listText, occurrence));
+}
+
+inline int destinationIndex(std::string_view listText) {
+    return static_cast<int>(dialer::indexOf(dialer::DestinationCodes, listText));
+}
 
 inline Dialer openDialer() {
     CcCode &window = ui::show<CcCode>();

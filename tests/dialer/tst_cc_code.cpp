@@ -27,9 +27,11 @@
 namespace {
 
 using dialer_test::click;
+using dialer_test::destinationIndex;
 using dialer_test::Dialer;
 using dialer_test::foundTexts;
 using dialer_test::openDialer;
+using dialer_test::sourceIndex;
 
 // Sets the field's text as a screen reader does: through its accessible interface, with no
 // key press and no change of focus.
@@ -103,8 +105,8 @@ void TestCcCode::opensInItsStartState() {
 
 void TestCcCode::listsHoldTheTablesInOrder() {
     const Dialer d = openDialer();
-    QCOMPARE(d.src->count(), 270);
-    QCOMPARE(d.dest->count(), 235);
+    QCOMPARE(d.src->count(), static_cast<int>(dialer::kSourceEntryCount));
+    QCOMPARE(d.dest->count(), static_cast<int>(dialer::kDestinationEntryCount));
     for (int i = 0; i < d.src->count(); ++i) {
         const auto &entry = dialer::SourceAccessCodes[static_cast<std::size_t>(i)];
         QCOMPARE(d.src->itemText(i).toUtf8(),
@@ -116,7 +118,7 @@ void TestCcCode::listsHoldTheTablesInOrder() {
                  QByteArray(entry.listText.data(), static_cast<qsizetype>(entry.listText.size())));
     }
     QCOMPARE(d.dest->itemText(0), QStringLiteral("Afghanistan"));
-    QCOMPARE(d.dest->itemText(234), QStringLiteral("Zimbabwe"));
+    QCOMPARE(d.dest->itemText(d.dest->count() - 1), QStringLiteral("Zimbabwe"));
     QCOMPARE(d.src->itemText(64), QStringLiteral("Cura\u00E7ao"));
 }
 
@@ -153,13 +155,24 @@ void TestCcCode::submitComposes_data() {
     QTest::addColumn<int>("source");
     QTest::addColumn<int>("destination");
     QTest::addColumn<QString>("prefix");
-    QTest::newRow("USA to Japan") << 256 << 109 << "011-81-(0)-";
-    QTest::newRow("Japan (KDD) to USA") << 133 << 221 << "001-1-(1)-";
-    QTest::newRow("Russia to United Kingdom") << 209 << 220 << "8~10-44-(0)-";
-    QTest::newRow("first Finland ()") << 85 << 109 << "990-81-(0)-";
-    QTest::newRow("second Finland ()") << 86 << 109 << "994-81-(0)-";
-    QTest::newRow("third Finland ()") << 87 << 109 << "999-81-(0)-";
-    QTest::newRow("longer than the box, stored whole") << 28 << 115 << "0010 or 010-82-(0 or 082)-";
+    QTest::newRow("USA to Japan") << sourceIndex("United States of America")
+                                  << destinationIndex("Japan") << "011-81-(0)-";
+    QTest::newRow("Japan (KDD) to USA")
+        << sourceIndex("Japan (KDD)") << destinationIndex("United States of America")
+        << "001010-1-(1)-";
+    QTest::newRow("Russia to United Kingdom")
+        << sourceIndex("Russia") << destinationIndex("United Kingdom") << "8~10-44-(0)-";
+    QTest::newRow("first Finland ()")
+        << sourceIndex("Finland ()") << destinationIndex("Japan") << "990-81-(0)-";
+    QTest::newRow("second Finland ()")
+        << sourceIndex("Finland ()", 2) << destinationIndex("Japan") << "994-81-(0)-";
+    QTest::newRow("third Finland ()")
+        << sourceIndex("Finland ()", 3) << destinationIndex("Japan") << "999-81-(0)-";
+    QTest::newRow("longer than the box, stored whole")
+        << sourceIndex("Tanzania") << destinationIndex("French Antilles")
+        << "000 or 005 or 006-590-(0)- or -596-(0)-";
+    QTest::newRow("a place added since")
+        << sourceIndex("Montenegro") << destinationIndex("Kosovo") << "00-383-(0)-";
 }
 
 void TestCcCode::submitComposes() {
@@ -182,8 +195,8 @@ void TestCcCode::submitWithoutBothChoicesKeepsResult_data() {
     QTest::addColumn<int>("source");
     QTest::addColumn<int>("destination");
     QTest::newRow("nothing chosen") << -1 << -1;
-    QTest::newRow("only a source") << 256 << -1;
-    QTest::newRow("only a destination") << -1 << 109;
+    QTest::newRow("only a source") << sourceIndex("United States of America") << -1;
+    QTest::newRow("only a destination") << -1 << destinationIndex("Japan");
 }
 
 void TestCcCode::submitWithoutBothChoicesKeepsResult() {
@@ -202,15 +215,15 @@ void TestCcCode::submitWithoutBothChoicesKeepsResult() {
 
 void TestCcCode::typedTextNeverBecomesAnItem() {
     const Dialer d = openDialer();
-    gui_test::chooseListItem(d.src, 256);
-    gui_test::chooseListItem(d.dest, 109);
+    gui_test::chooseListItem(d.src, sourceIndex("United States of America"));
+    gui_test::chooseListItem(d.dest, destinationIndex("Japan"));
     click(d.submit);
     QCOMPARE(d.out->text(), QStringLiteral("011-81-(0)-"));
 
     // The field no longer shows the chosen country: Submit must not compose for it.
     gui_test::typeIntoList(d.dest, QStringLiteral("Atlantis"));
     QTest::keyClick(d.dest->lineEdit(), Qt::Key_Return);
-    QCOMPARE(d.dest->count(), 235);
+    QCOMPARE(d.dest->count(), static_cast<int>(dialer::kDestinationEntryCount));
     QCOMPARE(d.out->text(), QStringLiteral("011-81-(0)-"));
     d.out->clear();
     click(d.submit);
@@ -218,23 +231,23 @@ void TestCcCode::typedTextNeverBecomesAnItem() {
 
     gui_test::typeIntoList(d.src, QString(5000, QLatin1Char('x')));
     QTest::keyClick(d.src->lineEdit(), Qt::Key_Return);
-    QCOMPARE(d.src->count(), 270);
+    QCOMPARE(d.src->count(), static_cast<int>(dialer::kSourceEntryCount));
 }
 
 void TestCcCode::typedTextMatchingAnItemChoosesIt() {
     const Dialer d = openDialer();
-    gui_test::chooseListItem(d.src, 256);
+    gui_test::chooseListItem(d.src, sourceIndex("United States of America"));
     gui_test::typeIntoList(d.dest, QStringLiteral("Japan"));
     QTest::keyClick(d.dest->lineEdit(), Qt::Key_Return);
-    QCOMPARE(d.dest->count(), 235);
+    QCOMPARE(d.dest->count(), static_cast<int>(dialer::kDestinationEntryCount));
     click(d.submit);
     QCOMPARE(d.out->text(), QStringLiteral("011-81-(0)-"));
 }
 
 void TestCcCode::typedResultIsOverwritten() {
     const Dialer d = openDialer();
-    gui_test::chooseListItem(d.src, 255);
-    gui_test::chooseListItem(d.dest, 6);
+    gui_test::chooseListItem(d.src, sourceIndex("United Kingdom"));
+    gui_test::chooseListItem(d.dest, destinationIndex("Anguilla"));
     QTest::keyClicks(d.out, QStringLiteral("my notes"));
     click(d.submit);
     QCOMPARE(d.out->text(), QStringLiteral("00-1-264-"));
@@ -246,14 +259,17 @@ void TestCcCode::shownTextCountsAsChoice_data() {
     QTest::addColumn<QString>("prefix"); // empty: nothing composed
     QTest::newRow("a single item's text") << -1 << "United States of America"
                                           << "011-81-(0)-";
-    QTest::newRow("equal texts: the one chosen stays") << 87 << "Finland ()"
-                                                       << "999-81-(0)-";
-    QTest::newRow("equal texts: else the first") << 256 << "Finland ()"
-                                                 << "990-81-(0)-";
+    QTest::newRow("equal texts: the one chosen stays")
+        << sourceIndex("Finland ()", 3) << "Finland ()"
+        << "999-81-(0)-";
+    QTest::newRow("equal texts: else the first")
+        << sourceIndex("United States of America") << "Finland ()"
+        << "990-81-(0)-";
     QTest::newRow("another letter case is no item") << -1 << "united states of america"
                                                     << "";
-    QTest::newRow("an item's text with a blank more") << 256 << "Japan (KDD) "
-                                                      << "";
+    QTest::newRow("an item's text with a blank more")
+        << sourceIndex("United States of America") << "Japan (KDD) "
+        << "";
 }
 
 // A screen reader, or a paste, puts an item's text into the field without choosing it
@@ -269,7 +285,7 @@ void TestCcCode::shownTextCountsAsChoice() {
     setTextAsScreenReader(d.dest, QStringLiteral("Japan"));
     click(d.submit);
     QCOMPARE(d.out->text(), prefix);
-    QCOMPARE(d.src->count(), 270);
+    QCOMPARE(d.src->count(), static_cast<int>(dialer::kSourceEntryCount));
 }
 
 void TestCcCode::typingFindsCountries_data() {
@@ -306,10 +322,20 @@ void TestCcCode::typingFindsCountries_data() {
         << QStringList{"Japan (KDD) (JPN)", "Japan (Myline/Myline Plus) (JPN)",
                        "Japan (Cable & Wireless IDC) (JPN)", "Japan (Japan Telecom) (JPN)"};
     QTest::newRow("no country code in the source list") << true << "+44" << QStringList{};
+    QTest::newRow("+262, Mayotte's since 2007, and Réunion's")
+        << false << "+262" << QStringList{"Mayotte Island (+262)", "R\u00E9union Island (+262)"};
+    QTest::newRow("+1 684, American Samoa's since 2004")
+        << false << "+1 684" << QStringList{"American Samoa (+1 684)"};
+    QTest::newRow("a place added since, by its code")
+        << false << "+503" << QStringList{"El Salvador (+503)"};
+    QTest::newRow("a place added since, by its name")
+        << true << "el salv" << QStringList{"El Salvador"};
     QTest::newRow("+1 8 narrows to the codes 1-8..")
         << false << "+1 8"
-        << QStringList{"Dominican Republic (+1 809)", "Jamaica (+1 876)", "Nevis (+1 869)",
-                       "St.Kitts/Nevis (+1 869)", "Trinidad & Tobago (+1 868)"};
+        << QStringList{"Dominican Republic (+1 809)", "Jamaica (+1 876)",
+                       "Midway Island (+1 808)",      "Nevis (+1 869)",
+                       "St.Kitts/Nevis (+1 869)",     "Trinidad & Tobago (+1 868)",
+                       "Wake Island (+1 808)"};
 }
 
 void TestCcCode::typingFindsCountries() {
@@ -325,7 +351,8 @@ void TestCcCode::typingFindsCountries() {
     else
         QTRY_COMPARE(foundTexts(list), found);
     // The list itself stays as it was.
-    QCOMPARE(list->count(), inSource ? 270 : 235);
+    QCOMPARE(list->count(), static_cast<int>(inSource ? dialer::kSourceEntryCount
+                                                      : dialer::kDestinationEntryCount));
     QCOMPARE(list->itemText(0), QStringLiteral("Afghanistan"));
 }
 
@@ -381,7 +408,7 @@ void TestCcCode::inputMethodFindsAsKeysDo() {
 void TestCcCode::choosingAFoundCountryChoosesItsPosition() {
     const Dialer d = openDialer();
     QVERIFY(QTest::qWaitForWindowActive(d.window));
-    gui_test::chooseListItem(d.dest, 109);
+    gui_test::chooseListItem(d.dest, destinationIndex("Japan"));
     gui_test::typeIntoList(d.src, QStringLiteral("finland ("));
     QTRY_COMPARE(foundTexts(d.src), QStringList(3, QStringLiteral("Finland ()")));
     QAbstractItemView *popup = d.src->completer()->popup();
@@ -389,7 +416,7 @@ void TestCcCode::choosingAFoundCountryChoosesItsPosition() {
     QTest::keyClick(popup, Qt::Key_Down);
     QTest::keyClick(popup, Qt::Key_Return);
     QTRY_VERIFY(!popup->isVisible());
-    QCOMPARE(d.src->currentIndex(), 86);
+    QCOMPARE(d.src->currentIndex(), sourceIndex("Finland ()", 2));
     QCOMPARE(d.src->currentText(), QStringLiteral("Finland ()"));
     click(d.submit);
     QCOMPARE(d.out->text(), QStringLiteral("994-81-(0)-"));
@@ -401,8 +428,9 @@ void TestCcCode::choosingAnOtherNameChoosesTheEntry() {
     const Dialer d = openDialer();
     QVERIFY(QTest::qWaitForWindowActive(d.window));
     for (auto [list, typed, index, name] :
-         {std::tuple{d.src, "usa", 256, "United States of America"},
-          std::tuple{d.dest, "+44", 220, "United Kingdom"}}) {
+         {std::tuple{d.src, "usa", sourceIndex("United States of America"),
+                     "United States of America"},
+          std::tuple{d.dest, "+44", destinationIndex("United Kingdom"), "United Kingdom"}}) {
         gui_test::typeIntoList(list, QLatin1String(typed));
         QTRY_COMPARE(foundTexts(list).size(), 1);
         QAbstractItemView *popup = list->completer()->popup();
@@ -420,8 +448,8 @@ void TestCcCode::choosingAnOtherNameChoosesTheEntry() {
 
 void TestCcCode::reopeningStartsAfresh() {
     Dialer d = openDialer();
-    gui_test::chooseListItem(d.src, 256);
-    gui_test::chooseListItem(d.dest, 109);
+    gui_test::chooseListItem(d.src, sourceIndex("United States of America"));
+    gui_test::chooseListItem(d.dest, destinationIndex("Japan"));
     click(d.submit);
     // Showing it again while open keeps everything.
     QCOMPARE(&ui::show<CcCode>(), d.window);

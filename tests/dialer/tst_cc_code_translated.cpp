@@ -29,10 +29,13 @@
 #include "ui/translation.h"
 #include "ui/window_registry.h"
 
+using dialer::indexOf;
 using dialer_test::click;
+using dialer_test::destinationIndex;
 using dialer_test::Dialer;
 using dialer_test::foundTexts;
 using dialer_test::openDialer;
+using dialer_test::sourceIndex;
 
 namespace {
 
@@ -48,12 +51,6 @@ QLocale localeOf(QLocale::Language language) {
     default:
         return QLocale::c();
     }
-}
-
-template <class Table> int indexOf(const Table &table, std::string_view listText) {
-    const auto found = std::find_if(table.begin(), table.end(),
-                                    [&](const auto &entry) { return entry.listText == listText; });
-    return found == table.end() ? -1 : static_cast<int>(found - table.begin());
 }
 
 // The list position of the item that stands for table entry `index`.
@@ -233,17 +230,25 @@ void TestCcCodeTranslated::submitComposesTheChosenEntry_data() {
     for (const QLocale::Language language : {QLocale::Japanese, QLocale::German}) {
         const QString name = QLocale::languageToString(language) + QLatin1String(": ");
         QTest::addRow("%s", qPrintable(name + "USA to Japan"))
-            << language << 256 << 109 << "011-81-(0)-";
+            << language << sourceIndex("United States of America") << destinationIndex("Japan")
+            << "011-81-(0)-";
         QTest::addRow("%s", qPrintable(name + "Japan (KDD) to USA"))
-            << language << 133 << 221 << "001-1-(1)-";
+            << language << sourceIndex("Japan (KDD)")
+            << destinationIndex("United States of America") << "001010-1-(1)-";
         QTest::addRow("%s", qPrintable(name + "Germany to Austria"))
-            << language << 99 << 13 << "00-43-(0)-";
+            << language << sourceIndex("Germany") << destinationIndex("Austria") << "00-43-(0)-";
         QTest::addRow("%s", qPrintable(name + "second of three equal Finland ()"))
-            << language << 86 << 109 << "994-81-(0)-";
+            << language << sourceIndex("Finland ()", 2) << destinationIndex("Japan")
+            << "994-81-(0)-";
         QTest::addRow("%s", qPrintable(name + "third of three equal Finland ()"))
-            << language << 87 << 109 << "999-81-(0)-";
-        QTest::addRow("%s", qPrintable(name + "Bolivia (Entel) to Korea (South)"))
-            << language << 28 << 115 << "0010 or 010-82-(0 or 082)-";
+            << language << sourceIndex("Finland ()", 3) << destinationIndex("Japan")
+            << "999-81-(0)-";
+        QTest::addRow("%s", qPrintable(name + "Tanzania to French Antilles"))
+            << language << sourceIndex("Tanzania") << destinationIndex("French Antilles")
+            << "000 or 005 or 006-590-(0)- or -596-(0)-";
+        QTest::addRow("%s", qPrintable(name + "to a place added since"))
+            << language << sourceIndex("Japan (Myline/Myline Plus)")
+            << destinationIndex("El Salvador") << "010-503-()-";
     }
 }
 
@@ -296,6 +301,11 @@ void TestCcCodeTranslated::typingFindsShownNames_data() {
         << QStringList{QStringLiteral("\u65E5\u672C (KDD)")};
     QTest::newRow("kanji") << QLocale::Japanese << false << QStringLiteral("\u65E5\u672C")
                            << QStringList{QStringLiteral("\u65E5\u672C")};
+    QTest::newRow("a place added since, in Japanese") // エルサルバドル
+        << QLocale::Japanese << true << QStringLiteral("\u30A8\u30EB\u30B5\u30EB")
+        << QStringList{QStringLiteral("\u30A8\u30EB\u30B5\u30EB\u30D0\u30C9\u30EB")};
+    QTest::newRow("a place added since, in German")
+        << QLocale::German << false << "salomon" << QStringList{"Salomoninseln"};
 
     const QString usa = QStringLiteral("\u7C73\u56FD");                 // 米国
     const QString uk = QStringLiteral("\u82F1\u56FD");                  // 英国
@@ -373,7 +383,7 @@ void TestCcCodeTranslated::choosingAFoundNameComposes_data() {
                             << "osterr"
                             << "00-43-(0)-";
     QTest::newRow("Japanese") << QLocale::Japanese << QStringLiteral("\uFF2B\uFF24\uFF24")
-                              << QStringLiteral("\uFF76\uFF85\uFF80\uFF9E") << "001-1-(1)-";
+                              << QStringLiteral("\uFF76\uFF85\uFF80\uFF9E") << "001010-1-(1)-";
     QTest::newRow("Japanese, by other names")
         << QLocale::Japanese << "usa" << QStringLiteral("\uFF0B\uFF14\uFF14") << "011-44-(0)-";
     QTest::newRow("German, by other names") << QLocale::German << "England"

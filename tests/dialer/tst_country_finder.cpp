@@ -146,22 +146,36 @@ void TestCountryFinder::dialCodes() {
 }
 
 void TestCountryFinder::tableEntries_data() {
+    const auto source = [](std::string_view listText) {
+        return static_cast<int>(dialer::indexOf(dialer::SourceAccessCodes, listText));
+    };
+    const auto destination = [](std::string_view listText) {
+        return static_cast<int>(dialer::indexOf(dialer::DestinationCodes, listText));
+    };
     QTest::addColumn<bool>("source");
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("codes");
     QTest::addColumn<QStringList>("someNames"); // among its other names, in this order
     QTest::newRow("United States: ISO's and everyday names")
-        << false << 221 << QStringList{"US", "USA"} << QStringList{"USA", "United States"};
+        << false << destination("United States of America") << QStringList{"US", "USA"}
+        << QStringList{"USA", "United States"};
     QTest::newRow("Yugoslavia: a former country's codes")
-        << false << 231 << QStringList{"YUCS", "YU", "YUG"} << QStringList{};
+        << false << destination("Yugoslavia") << QStringList{"YUCS", "YU", "YUG"} << QStringList{};
     QTest::newRow("a carrier is found as its country")
-        << true << 133 << QStringList{"JP", "JPN"} << QStringList{};
+        << true << source("Japan (KDD)") << QStringList{"JP", "JPN"} << QStringList{};
     QTest::newRow("a carrier takes its country's other names")
-        << true << 28 << QStringList{"BO", "BOL"} << QStringList{"Plurinational State of Bolivia"};
+        << true << source("Bolivia (Entel)") << QStringList{"BO", "BOL"}
+        << QStringList{"Plurinational State of Bolivia"};
     QTest::newRow("another spelling in the source table takes the destination's names")
-        << true << 45 << QStringList{"CV", "CPV"} << QStringList{"Cape Verde", "Cabo Verde"};
+        << true << source("Cape Verde Islands") << QStringList{"CV", "CPV"}
+        << QStringList{"Cape Verde", "Cabo Verde"};
     QTest::newRow("Northern Ireland has no code of its own")
-        << true << 125 << QStringList{} << QStringList{};
+        << true << source("Ireland (North)") << QStringList{} << QStringList{};
+    QTest::newRow("a place added since, with ISO's codes and names")
+        << false << destination("Sint Maarten") << QStringList{"SX", "SXM"}
+        << QStringList{"St. Maarten", "Sint Maarten (Dutch part)"};
+    QTest::newRow("Kosovo, without a code in iso-codes, by its other names")
+        << true << source("Kosovo") << QStringList{} << QStringList{"Kosova"};
 }
 
 void TestCountryFinder::tableEntries() {
@@ -210,8 +224,8 @@ void TestCountryFinder::otherNamesTranslation() {
     OtherNamesTranslator translator(translation);
     if (!translation.isNull())
         QCoreApplication::installTranslator(&translator);
-    const dialer::FindableEntry netherlands =
-        dialer::findableEntry(dialer::DestinationCodes.at(153));
+    const dialer::FindableEntry netherlands = dialer::findableEntry(
+        dialer::DestinationCodes.at(dialer::indexOf(dialer::DestinationCodes, "Netherlands")));
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(netherlands.shownName, QStringLiteral("Netherlands"));
     QCOMPARE(netherlands.otherNames, otherNames);

@@ -20,18 +20,13 @@
 #include "dialer/search_key.h"
 
 using dialer::DestinationCodes;
+using dialer::indexOf;
 using dialer::SourceAccessCodes;
 
 namespace {
 
 QString text(std::string_view view) {
     return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
-}
-
-template <class Table> std::size_t indexOf(const Table &table, std::string_view listText) {
-    const auto found = std::find_if(table.begin(), table.end(),
-                                    [&](const auto &entry) { return entry.listText == listText; });
-    return static_cast<std::size_t>(found - table.begin());
 }
 
 // Where Debian's iso-codes keeps its lists.
@@ -132,39 +127,43 @@ void TestDialingTables::entriesByPosition_data() {
 
     QTest::newRow("first source") << true << 0 << "Afghanistan"
                                   << "00";
-    QTest::newRow("last source") << true << 269 << "Zimbabwe"
+    QTest::newRow("last source") << true << 280 << "Zimbabwe"
                                  << "00";
-    QTest::newRow("first Finland ()") << true << 85 << "Finland ()"
+    QTest::newRow("first Finland ()") << true << 86 << "Finland ()"
                                       << "990";
-    QTest::newRow("second Finland ()") << true << 86 << "Finland ()"
+    QTest::newRow("second Finland ()") << true << 87 << "Finland ()"
                                        << "994";
-    QTest::newRow("third Finland ()") << true << 87 << "Finland ()"
+    QTest::newRow("third Finland ()") << true << 88 << "Finland ()"
                                       << "999";
-    QTest::newRow("USA source") << true << 256 << "United States of America"
+    QTest::newRow("USA source") << true << 266 << "United States of America"
                                 << "011";
-    QTest::newRow("Japan (KDD)") << true << 133 << "Japan (KDD)"
-                                 << "001";
-    QTest::newRow("Russia waits for a tone") << true << 209 << "Russia"
+    QTest::newRow("Japan (KDD)") << true << 134 << "Japan (KDD)"
+                                 << "001010";
+    QTest::newRow("Russia waits for a tone") << true << 212 << "Russia"
                                              << "8~10";
-    QTest::newRow("Bolivia alternatives") << true << 28 << "Bolivia (Entel)"
-                                          << "0010 or 010";
+    QTest::newRow("Tanzania's alternatives") << true << 251 << "Tanzania"
+                                             << "000 or 005 or 006";
+    QTest::newRow("a place added in its order") << true << 77 << "El Salvador"
+                                                << "00";
     QTest::newRow("Cape Verde source spelling") << true << 45 << "Cape Verde Islands"
                                                 << "0";
     QTest::newRow("first destination") << false << 0 << "Afghanistan"
                                        << "-93-(0)-";
-    QTest::newRow("last destination") << false << 234 << "Zimbabwe"
+    QTest::newRow("last destination") << false << 245 << "Zimbabwe"
                                       << "-263-(0)-";
-    QTest::newRow("Japan destination") << false << 109 << "Japan"
+    QTest::newRow("Japan destination") << false << 110 << "Japan"
                                        << "-81-(0)-";
     QTest::newRow("Aruba has no prefix") << false << 10 << "Aruba"
                                          << "-297-()-";
     QTest::newRow("Anguilla, North American") << false << 6 << "Anguilla"
                                               << "-1-264-";
-    QTest::newRow("Puerto Rico, two forms") << false << 176 << "Puerto Rico"
+    QTest::newRow("Puerto Rico, two forms") << false << 179 << "Puerto Rico"
                                             << "-1-787- or -1-939-";
-    QTest::newRow("Korea (South) alternatives") << false << 115 << "Korea (South)"
-                                                << "-82-(0 or 082)-";
-    QTest::newRow("USVirgin Islands spelling") << false << 222 << "USVirgin Islands"
+    QTest::newRow("French Antilles, two whole forms") << false << 77 << "French Antilles"
+                                                      << "-590-(0)- or -596-(0)-";
+    QTest::newRow("a place added in its order") << false << 67 << "El Salvador"
+                                                << "-503-()-";
+    QTest::newRow("USVirgin Islands spelling") << false << 232 << "USVirgin Islands"
                                                << "-1-340-";
 }
 
@@ -198,10 +197,10 @@ void TestDialingTables::nonAsciiNamesAreUtf8() {
 
 void TestDialingTables::tablesAreOrderedAsListed() {
     // The departures from alphabetical order are part of the lists the user knows.
-    for (std::size_t i = 220; i <= 226; ++i)
+    for (std::size_t i = 226; i <= 232; ++i)
         QVERIFY2(SourceAccessCodes[i].listText.starts_with("Singapore"),
                  qPrintable(QString::number(i)));
-    QCOMPARE(text(SourceAccessCodes[227].listText), QStringLiteral("Sierra Leone"));
+    QCOMPARE(text(SourceAccessCodes[233].listText), QStringLiteral("Sierra Leone"));
     QCOMPARE(text(SourceAccessCodes[12].listText), QStringLiteral("Australia (Voice)"));
     QCOMPARE(text(SourceAccessCodes[13].listText), QStringLiteral("Australia (Fax)"));
     QCOMPARE(text(SourceAccessCodes[14].listText), QStringLiteral("Australia (Bulk)"));
@@ -211,14 +210,14 @@ void TestDialingTables::tablesAreOrderedAsListed() {
 
 void TestDialingTables::formatsHold() {
     // Access codes: digit groups, "~" for the dial tone, " or " between alternatives.
-    const std::regex access("[0-9~]+( or [0-9~]+)?");
+    const std::regex access("[0-9~]+( or [0-9~]+)*");
     for (const auto &entry : SourceAccessCodes) {
         QVERIFY2(!entry.listText.empty(), "empty source list text");
         QVERIFY2(std::regex_match(std::string(entry.accessCode), access), entry.accessCode.data());
     }
     // Destinations begin and end with "-"; the prefix in parentheses may be empty.
     const std::regex destination(
-        R"((-[0-9]+-(\([0-9~]*( or [0-9~]+)?\)-|[0-9]+-))( or -1-[0-9]+-)?)");
+        R"((-[0-9]+-(\([0-9~]*( or [0-9~]+)?\)-|[0-9]+-))( or -[0-9]+-(\([0-9~]*\)-|[0-9]+-))*)");
     int withoutPrefix = 0;
     for (const auto &entry : DestinationCodes) {
         QVERIFY2(!entry.listText.empty(), "empty destination list text");
@@ -226,7 +225,7 @@ void TestDialingTables::formatsHold() {
                  entry.destination.data());
         withoutPrefix += entry.destination.find("()") != std::string_view::npos;
     }
-    QCOMPARE(withoutPrefix, 68);
+    QCOMPARE(withoutPrefix, 98);
 }
 
 void TestDialingTables::accessCodeFigures() {
@@ -238,9 +237,9 @@ void TestDialingTables::accessCodeFigures() {
         doubleZero += entry.accessCode == "00";
         zeroOneOne += entry.accessCode == "011";
     }
-    QCOMPARE(distinct.size(), std::size_t{52});
-    QCOMPARE(doubleZero, 158);
-    QCOMPARE(zeroOneOne, 27);
+    QCOMPARE(distinct.size(), std::size_t{38});
+    QCOMPARE(doubleZero, 187);
+    QCOMPARE(zeroOneOne, 31);
 }
 
 void TestDialingTables::compose_data() {
@@ -248,20 +247,20 @@ void TestDialingTables::compose_data() {
     QTest::addColumn<int>("destination");
     QTest::addColumn<QString>("prefix");
 
-    QTest::newRow("USA to Japan") << 256 << 109 << "011-81-(0)-";
-    QTest::newRow("Japan (KDD) to USA") << 133 << 221 << "001-1-(1)-";
-    QTest::newRow("Russia to UK keeps the tone mark") << 209 << 220 << "8~10-44-(0)-";
+    QTest::newRow("USA to Japan") << 266 << 110 << "011-81-(0)-";
+    QTest::newRow("Japan (KDD) to USA") << 134 << 231 << "001010-1-(1)-";
+    QTest::newRow("Russia to UK keeps the tone mark") << 212 << 230 << "8~10-44-(0)-";
     QTest::newRow("alternatives on both sides kept whole")
-        << 28 << 115 << "0010 or 010-82-(0 or 082)-";
-    QTest::newRow("second form gets no access code") << 256 << 176 << "011-1-787- or -1-939-";
-    QTest::newRow("same country both sides") << 133 << 109 << "001-81-(0)-";
+        << 251 << 77 << "000 or 005 or 006-590-(0)- or -596-(0)-";
+    QTest::newRow("second form gets no access code") << 266 << 179 << "011-1-787- or -1-939-";
+    QTest::newRow("same country both sides") << 134 << 110 << "001010-81-(0)-";
     QTest::newRow("first positions") << 0 << 0 << "00-93-(0)-";
-    QTest::newRow("last positions") << 269 << 234 << "00-263-(0)-";
-    QTest::newRow("first Finland ()") << 85 << 0 << "990-93-(0)-";
-    QTest::newRow("second Finland ()") << 86 << 0 << "994-93-(0)-";
-    QTest::newRow("third Finland ()") << 87 << 0 << "999-93-(0)-";
+    QTest::newRow("last positions") << 280 << 245 << "00-263-(0)-";
+    QTest::newRow("first Finland ()") << 86 << 0 << "990-93-(0)-";
+    QTest::newRow("second Finland ()") << 87 << 0 << "994-93-(0)-";
+    QTest::newRow("third Finland ()") << 88 << 0 << "999-93-(0)-";
     QTest::newRow("empty parentheses stay") << 44 << 10 << "011-297-()-";
-    QTest::newRow("North American destination") << 255 << 6 << "00-1-264-";
+    QTest::newRow("North American destination") << 265 << 6 << "00-1-264-";
 }
 
 void TestDialingTables::compose() {
@@ -275,27 +274,28 @@ void TestDialingTables::compose() {
 }
 
 void TestDialingTables::composeOutsideTheTables() {
-    QVERIFY(!dialer::ComposeDialPrefix(270, 0).has_value());
-    QVERIFY(!dialer::ComposeDialPrefix(0, 235).has_value());
+    QVERIFY(!dialer::ComposeDialPrefix(dialer::kSourceEntryCount, 0).has_value());
+    QVERIFY(!dialer::ComposeDialPrefix(0, dialer::kDestinationEntryCount).has_value());
     QVERIFY(!dialer::ComposeDialPrefix(static_cast<std::size_t>(-1), 0).has_value());
-    QVERIFY(dialer::ComposeDialPrefix(269, 234).has_value());
+    QVERIFY(dialer::ComposeDialPrefix(280, 245).has_value());
 }
 
 void TestDialingTables::isoCodes_data() {
     QTest::addColumn<bool>("source");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("isoCode");
-    QTest::newRow("Japan") << false << 109 << "JP";
-    QTest::newRow("Korea (South)") << false << 115 << "KR";
+    QTest::newRow("Japan") << false << 110 << "JP";
+    QTest::newRow("Korea (South)") << false << 116 << "KR";
     QTest::newRow("Congo (Zaire) is the Democratic Republic") << false << 50 << "CD";
     QTest::newRow("Congo") << false << 49 << "CG";
-    QTest::newRow("Yugoslavia, a former country") << false << 231 << "YUCS";
-    QTest::newRow("Netherlands Antilles, a former country") << true << 182 << "ANHH";
-    QTest::newRow("USVirgin Islands spelling") << false << 222 << "VI";
-    QTest::newRow("renamed since: Ivory Coast") << true << 131 << "CI";
-    QTest::newRow("renamed since: Swaziland") << true << 236 << "SZ";
+    QTest::newRow("Yugoslavia, a former country") << false << 242 << "YUCS";
+    QTest::newRow("Netherlands Antilles, a former country") << true << 185 << "ANHH";
+    QTest::newRow("USVirgin Islands spelling") << false << 232 << "VI";
+    QTest::newRow("renamed since: Ivory Coast") << true << 132 << "CI";
+    QTest::newRow("renamed since: Swaziland") << true << 245 << "SZ";
     QTest::newRow("a carrier") << true << 28 << "";
-    QTest::newRow("an unnamed carrier") << true << 86 << "";
+    QTest::newRow("an unnamed carrier") << true << 87 << "";
+    QTest::newRow("Kosovo, without a code in iso-codes") << false << 117 << "";
     QTest::newRow("a service") << true << 12 << "";
     QTest::newRow("an island of a country") << true << 49 << "";
     QTest::newRow("half of Antigua and Barbuda") << true << 7 << "";
@@ -360,11 +360,11 @@ void TestDialingTables::carrierCountries_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("country");
     QTest::newRow("a carrier") << 28 << "BO";
-    QTest::newRow("an unnamed carrier") << 86 << "FI";
+    QTest::newRow("an unnamed carrier") << 87 << "FI";
     QTest::newRow("a service") << 12 << "AU";
-    QTest::newRow("Korea (South) (), by its full name") << 143 << "KR";
-    QTest::newRow("Northern Ireland is a region, not Ireland's carrier") << 125 << "";
-    QTest::newRow("a country has a code of its own instead") << 256 << "";
+    QTest::newRow("Korea (South) (), by its full name") << 144 << "KR";
+    QTest::newRow("Northern Ireland is a region, not Ireland's carrier") << 126 << "";
+    QTest::newRow("a country has a code of its own instead") << 266 << "";
 }
 
 void TestDialingTables::carrierCountries() {

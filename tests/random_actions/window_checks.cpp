@@ -13,6 +13,7 @@
 
 #include <utility>
 
+#include "dialer/dialing_tables.h"
 #include "tests/random_actions/wave_tree.h"
 #include "wave/folder_listing.h"
 
@@ -42,7 +43,9 @@ QString checkDialer() {
         return {};
     // Each item stands for its own table entry, every entry once; a list that gained, lost or
     // mixed up an item would compose prefixes for the wrong countries.
-    for (const auto &[name, entries] : {std::pair{"src", 270}, std::pair{"dest", 235}}) {
+    for (const auto &[name, entries] :
+         {std::pair{"src", static_cast<int>(dialer::kSourceEntryCount)},
+          std::pair{"dest", static_cast<int>(dialer::kDestinationEntryCount)}}) {
         const auto *list = dialer->findChild<QComboBox *>(QLatin1String(name));
         if (list->count() != entries)
             return QStringLiteral("dialer list %1 holds %2 items")
