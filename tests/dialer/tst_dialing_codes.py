@@ -7,10 +7,11 @@ with the reviewed decisions as exceptions. Fails where they differ from the libp
 they were imported from; where the installed one is newer, prints what differs and how to
 re-import, and passes: the tables are as imported, the world has moved on."""
 
-import importlib.util
+import importlib.machinery
 import re
 import sys
 from pathlib import Path
+from types import ModuleType
 
 ROOT = Path(__file__).resolve().parents[2]
 
@@ -20,10 +21,11 @@ def version_key(version):
 
 
 def main():
-    spec = importlib.util.spec_from_file_location(
-        "import_dialing_codes", ROOT / "scripts" / "import-dialing-codes.py")
-    importer = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(importer)
+    loader = importlib.machinery.SourceFileLoader(
+        "import_dialing_codes", str(ROOT / "scripts" / "import-dialing-codes.py"))
+    importer = ModuleType(loader.name)
+    importer.__file__ = loader.path
+    loader.exec_module(importer)
     tables = importer.DATA / "dialing_tables.cpp"
     recorded = importer.VERSION.search(tables.read_text(encoding="utf-8"))
     if not recorded:
