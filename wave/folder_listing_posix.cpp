@@ -41,12 +41,12 @@ Kind kindOf(DIR *folder, const dirent &entry) {
 
 } // namespace
 
-FolderListing ListFolder(const QString &folder) {
+FolderListing listFolder(const QString &folder) {
     FolderListing listing;
     const std::unique_ptr<DIR, int (*)(DIR *)> handle(::opendir(toNativeName(folder).c_str()),
                                                       &::closedir);
     if (!handle) {
-        listing.error = UnreadableReason(errno);
+        listing.error = unreadableReason(errno);
         return listing;
     }
     for (;;) {
@@ -62,7 +62,7 @@ FolderListing ListFolder(const QString &folder) {
             listing.subfolders.append(fromNativeName(name));
             break;
         case Kind::File:
-            if (QString decoded = fromNativeName(name); IsWaveFileName(decoded))
+            if (QString decoded = fromNativeName(name); isWaveFileName(decoded))
                 listing.waveFiles.append(std::move(decoded));
             break;
         case Kind::Other:
@@ -70,16 +70,16 @@ FolderListing ListFolder(const QString &folder) {
         }
     }
     if (errno != 0) {
-        listing.error = UnreadableReason(errno);
+        listing.error = unreadableReason(errno);
         return listing;
     }
-    SortNamesForDisplay(listing.subfolders);
-    SortNamesForDisplay(listing.waveFiles);
+    sortNamesForDisplay(listing.subfolders);
+    sortNamesForDisplay(listing.waveFiles);
     listing.readable = true;
     return listing;
 }
 
-QString CurrentFolder() {
+QString currentFolder() {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
     return error ? QStringLiteral("/") : fromNativeName(folder.native());

@@ -108,7 +108,7 @@ QString checkFileSelect(const WaveTree &tree) {
     for (int i = 0; i < files->count(); ++i) {
         const QString name = files->item(i)->text();
         const QFileInfo file(listed + QLatin1Char('/') + name);
-        if (!wave::IsWaveFileName(name) || !file.isFile())
+        if (!wave::isWaveFileName(name) || !file.isFile())
             return QStringLiteral("File1 lists \"%1\", which is no wave file in %2")
                 .arg(name, listed);
     }

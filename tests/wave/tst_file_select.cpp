@@ -189,7 +189,7 @@ void TestFileSelect::opensInTheCurrentFolder() {
     QVERIFY(s.drive->count() >= 1);
     QVERIFY(shown(startFolder_).startsWith(s.drive->currentText()));
     // What choosing the drive opens; the text alone is the system's spelling of it.
-    QCOMPARE(s.drive->currentData().toString(), wave::DriveOf(startFolder_));
+    QCOMPARE(s.drive->currentData().toString(), wave::driveOf(startFolder_));
 }
 
 void TestFileSelect::layoutAndFocusOrder() {

@@ -59,7 +59,7 @@ void TestFolderListing::cleanupTestCase() {
 }
 
 void TestFolderListing::listsWaveFilesOnly() {
-    const wave::FolderListing listing = wave::ListFolder(dir_.path());
+    const wave::FolderListing listing = wave::listFolder(dir_.path());
     QVERIFY(listing.readable);
     // Any letter case, links to files too; no folders, pipes or devices (nor links to them),
     // dangling links, hidden files or other endings.
@@ -72,7 +72,7 @@ void TestFolderListing::listsWaveFilesOnly() {
 }
 
 void TestFolderListing::listsFoldersIncludingLinkedOnes() {
-    const wave::FolderListing listing = wave::ListFolder(dir_.path());
+    const wave::FolderListing listing = wave::listFolder(dir_.path());
     QStringList expected{"folder.wav", "locked", "Sub"};
     if (wave_files::kLinks)
         expected.insert(1, "linked folder");
@@ -82,7 +82,7 @@ void TestFolderListing::listsFoldersIncludingLinkedOnes() {
 void TestFolderListing::nameThatIsNotUtf8OpensAsListed() {
     if (wave_files::kQtOnlyPlatform)
         QSKIP(wave_files::kNoByteNames);
-    const wave::FolderListing listing = wave::ListFolder(dir_.path());
+    const wave::FolderListing listing = wave::listFolder(dir_.path());
     QVERIFY(!listing.waveFiles.isEmpty());
     const QString path = dir_.path() + '/' + listing.waveFiles.last();
     QCOMPARE(wave_files::nativePath(path), wave_files::nativePath(dir_.path()) + "/\xFF.wav");
@@ -111,7 +111,7 @@ void TestFolderListing::unreadableFolderIsReported() {
     QFETCH(QByteArray, cannotMake);
     if (!cannotMake.isEmpty())
         QSKIP(cannotMake.constData());
-    const wave::FolderListing listing = wave::ListFolder(folder);
+    const wave::FolderListing listing = wave::listFolder(folder);
     QVERIFY(!listing.readable);
     QCOMPARE(listing.error, reason);
     QVERIFY(listing.waveFiles.isEmpty() && listing.subfolders.isEmpty());

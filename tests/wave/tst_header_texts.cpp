@@ -124,7 +124,7 @@ void TestHeaderTexts::folderAndParents_data() {
 void TestHeaderTexts::folderAndParents() {
     QFETCH(QString, folder);
     QFETCH(QStringList, chain);
-    QCOMPARE(wave::FolderAndParents(folder), chain);
+    QCOMPARE(wave::folderAndParents(folder), chain);
 }
 
 QTEST_APPLESS_MAIN(TestHeaderTexts)
