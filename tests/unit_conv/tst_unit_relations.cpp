@@ -26,7 +26,7 @@ const Category kCategories[] = {{unit_conv::ConvertLength, unit_conv::length::kB
 enum { Length, Area, Volume, Weight };
 
 QString relation(const char *box, const QString &separators = QStringLiteral("dot")) {
-    return QString::fromStdString(unit_conv::RelationText(box, separatorsNamed(separators)));
+    return QString::fromStdString(unit_conv::relationText(box, separatorsNamed(separators)));
 }
 
 } // namespace
@@ -100,7 +100,7 @@ void TestUnitRelations::wordsOfAnotherLanguage() {
         const auto found = german.find(english);
         return found == german.end() ? std::string(english) : found->second;
     };
-    QCOMPARE(QString::fromStdString(unit_conv::RelationText(
+    QCOMPARE(QString::fromStdString(unit_conv::relationText(
                  box.toStdString(), separatorsNamed(QStringLiteral("comma")), words)),
              text);
 }
