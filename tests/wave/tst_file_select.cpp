@@ -424,7 +424,7 @@ void TestFileSelect::waveFileWithoutReadPermissionIsReported() {
 }
 
 void TestFileSelect::nameThatIsNotUtf8IsAnalyzed() {
-    if (wave_files::kQtOnlyPlatform)
+    if (wave_files::kQtFileLayer)
         QSKIP(wave_files::kNoByteNames);
     const Selection s = openSelection();
     doubleClickFolder(s.dir, QStringLiteral("odd"));

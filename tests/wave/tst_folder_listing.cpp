@@ -31,7 +31,7 @@ void TestFolderListing::initTestCase() {
     for (const char *name : {"b.wav", "A.WAV", "c.Wav", "10.wav", "2.wav", "notes.txt", "wav",
                              "x.wave", "song.wav.bak", ".hidden.wav"})
         wave_files::writeByName(dir_, name, {});
-    if (!wave_files::kQtOnlyPlatform)
+    if (!wave_files::kQtFileLayer)
         wave_files::writeByName(dir_, "\xFF.wav", {});
     QDir d(dir_.path());
     for (const char *name : {"Sub", "folder.wav", ".git"})
@@ -52,7 +52,7 @@ void TestFolderListing::initTestCase() {
 }
 
 void TestFolderListing::cleanupTestCase() {
-    if (!wave_files::kQtOnlyPlatform)
+    if (!wave_files::kQtFileLayer)
         wave_files::removeByName(dir_, "\xFF.wav");
     QFile::setPermissions(dir_.filePath("locked"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -66,7 +66,7 @@ void TestFolderListing::listsWaveFilesOnly() {
     QStringList expected{"10.wav", "2.wav", "A.WAV", "b.wav", "c.Wav"};
     if (wave_files::kLinks)
         expected.append("link.wav");
-    if (!wave_files::kQtOnlyPlatform)
+    if (!wave_files::kQtFileLayer)
         expected.append(QString(QChar(0xDCFF)) + ".wav");
     QCOMPARE(listing.waveFiles, expected);
 }
@@ -80,7 +80,7 @@ void TestFolderListing::listsFoldersIncludingLinkedOnes() {
 }
 
 void TestFolderListing::nameThatIsNotUtf8OpensAsListed() {
-    if (wave_files::kQtOnlyPlatform)
+    if (wave_files::kQtFileLayer)
         QSKIP(wave_files::kNoByteNames);
     const wave::FolderListing listing = wave::listFolder(dir_.path());
     QVERIFY(!listing.waveFiles.isEmpty());

@@ -182,7 +182,7 @@ void TestWaveHeader::awkwardNamesAreRead_data() {
 void TestWaveHeader::awkwardNamesAreRead() {
     QFETCH(QByteArray, nativeName);
     QFETCH(QString, expectedName);
-    if (wave_files::kQtOnlyPlatform && QString::fromUtf8(nativeName).toUtf8() != nativeName)
+    if (wave_files::kQtFileLayer && QString::fromUtf8(nativeName).toUtf8() != nativeName)
         QSKIP(wave_files::kNoByteNames);
     const QString name = wave_files::nameOf(nativeName);
     QCOMPARE(name, expectedName);
