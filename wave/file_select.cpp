@@ -55,7 +55,14 @@ QString currentFolderOn(const QString &drive) {
 // The folder list only indents; it never folds, so it draws no branch arrows.
 class FolderTree : public QTreeWidget {
 public:
-    using QTreeWidget::QTreeWidget;
+    explicit FolderTree(QWidget *parent) : QTreeWidget(parent) {
+        setHeaderHidden(true);
+        setRootIsDecorated(false);
+        setItemsExpandable(false);
+        setExpandsOnDoubleClick(false);
+        setUniformRowHeights(true);
+        setIndentation(8);
+    }
 
 protected:
     void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override {}
@@ -80,14 +87,8 @@ FileSelect::FileSelect(QWidget *parent) : QWidget(parent) {
     dir1_ = new FolderTree(this);
     dir1_->setObjectName(QStringLiteral("Dir1"));
     dir1_->setGeometry(ui::twipsRect(120, 480, 2295, 1665));
-    dir1_->setHeaderHidden(true);
     // Screen readers still see the hidden header, as the column's name.
     dir1_->setHeaderLabel(tr("Folder"));
-    dir1_->setRootIsDecorated(false);
-    dir1_->setItemsExpandable(false);
-    dir1_->setExpandsOnDoubleClick(false);
-    dir1_->setUniformRowHeights(true);
-    dir1_->setIndentation(8);
     dir1_->setAccessibleName(tr("Folder"));
 
     file1_ = new QListWidget(this);
