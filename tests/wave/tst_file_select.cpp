@@ -114,6 +114,7 @@ private slots:
     void folderWithoutReadPermissionKeepsThePreviousOne();
     void waveFileWithoutReadPermissionIsReported();
     void nameThatIsNotUtf8IsAnalyzed();
+    void backslashInNamesReachesTheAnalyzer();
 
 private:
     // Made unreadable by a test; cleanup() gives the owner's permissions back and removes it.
@@ -435,6 +436,24 @@ void TestFileSelect::nameThatIsNotUtf8IsAnalyzed() {
     QCOMPARE(wave_files::nativePath(analyzerText("txtFile")),
              wave_files::nativePath(oddFolder_) + "/\xFF\xFE.wav");
     QCOMPARE(analyzerText("lblHz"), QStringLiteral("11.025 KHz"));
+}
+
+// "\" is a character like any other in a POSIX name: the folder's and the file's names keep
+// it from the lists to the label and the analyzer, and the file opens.
+void TestFileSelect::backslashInNamesReachesTheAnalyzer() {
+    if (!wave_files::kPosixSystem)
+        QSKIP("Windows takes \\ for a separator; no name holds one");
+    const QTemporaryDir folder(startFolder_ + QStringLiteral("/back\\slash-XXXXXX"));
+    QVERIFY(folder.isValid());
+    wave_files::write(folder, QStringLiteral("a\\b.wav"), wave_files::canonicalHeader(1, 8000, 8));
+    const QString path = folder.path() + QStringLiteral("/a\\b.wav");
+    const Selection s = openSelection();
+    doubleClickFolder(s.dir, QDir(folder.path()).dirName());
+    clickFile(s.file, QStringLiteral("a\\b.wav"));
+    QCOMPARE(s.selected->text(), path);
+    QTest::mouseClick(s.analyze, Qt::LeftButton);
+    QCOMPARE(analyzerText("txtFile"), path);
+    QCOMPARE(analyzerText("lblHz"), QStringLiteral("8 KHz"));
 }
 
 ZENDREL_GUI_TEST_MAIN(TestFileSelect)
