@@ -3,16 +3,6 @@
 
 #include "unit_conv/u_conv.h"
 
-#include <QCoreApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
-#include <QPushButton>
-
-#include <array>
-#include <limits>
-
 #include "ui/accessible_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
@@ -23,8 +13,18 @@
 #include "unit_conv/conversions.h"
 #include "unit_conv/row_editing.h"
 #include "unit_conv/u_conv_layout.h"
-#include "unit_conv/unit_relations.h"
 #include "unit_conv/uc_help.h"
+#include "unit_conv/unit_relations.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <array>
+#include <limits>
 
 namespace layout = unit_conv::layout;
 

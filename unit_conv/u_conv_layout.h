@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include <QtGlobal>
+#include "unit_conv/conversions.h"
+
 #include <Qt>
+#include <QtGlobal>
 
 #include <array>
 #include <cstddef>
-
-#include "unit_conv/conversions.h"
 
 // The designed arrangement of the converter window, in twips of its client area.
 namespace unit_conv::layout {

@@ -3,16 +3,6 @@
 
 #include "wave/file_select.h"
 
-#include <QComboBox>
-#include <QDir>
-#include <QHeaderView>
-#include <QLabel>
-#include <QListWidget>
-#include <QPointer>
-#include <QPushButton>
-#include <QStyle>
-#include <QTreeWidget>
-
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/dialog_role.h"
@@ -26,6 +16,16 @@
 #include "wave/folder_listing.h"
 #include "wave/folder_path.h"
 #include "wave/wav_anal_main.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
 
 namespace {
 

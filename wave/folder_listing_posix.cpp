@@ -2,18 +2,16 @@
 // Copyright (C) 2026 Kelvorn R&D
 
 #include "wave/folder_listing.h"
+#include "wave/native_names.h"
 
 #include <cerrno>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <system_error>
-
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
+#include <memory>
 #include <sys/stat.h>
-
-#include "wave/native_names.h"
+#include <system_error>
 
 namespace wave {
 

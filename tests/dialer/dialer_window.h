@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include "dialer/cc_code.h"
+#include "tests/support/gui_test.h"
+#include "ui/window_registry.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
@@ -11,12 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
-
 #include <QtTest/QtTest>
-
-#include "dialer/cc_code.h"
-#include "tests/support/gui_test.h"
-#include "ui/window_registry.h"
 
 // What the dialer tests look at in the dialer window.
 namespace dialer_test {

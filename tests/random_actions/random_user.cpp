@@ -3,6 +3,15 @@
 
 #include "tests/random_actions/random_user.h"
 
+#include "app/plim_main.h"
+#include "tests/random_actions/random_text.h"
+#include "tests/random_actions/wave_tree.h"
+#include "tests/random_actions/window_checks.h"
+#include "tests/support/gui_test.h"
+#include "ui/window_registry.h"
+#include "wave/drives.h"
+#include "wave/wav_anal_main.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -17,15 +26,6 @@
 #include <QtTest/QtTest>
 
 #include <algorithm>
-
-#include "app/plim_main.h"
-#include "tests/random_actions/random_text.h"
-#include "tests/random_actions/wave_tree.h"
-#include "tests/random_actions/window_checks.h"
-#include "tests/support/gui_test.h"
-#include "ui/window_registry.h"
-#include "wave/drives.h"
-#include "wave/wav_anal_main.h"
 
 namespace random_actions {
 

@@ -3,6 +3,9 @@
 
 #include "tests/random_actions/window_checks.h"
 
+#include "tests/random_actions/wave_tree.h"
+#include "wave/folder_listing.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
@@ -12,9 +15,6 @@
 #include <QTreeWidget>
 
 #include <utility>
-
-#include "tests/random_actions/wave_tree.h"
-#include "wave/folder_listing.h"
 
 namespace random_actions {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
+#include "tests/unit_conv/separators_for_tests.h"
+#include "unit_conv/conversions.h"
+#include "unit_conv/unit_relations.h"
+
 #include <QtTest/QtTest>
 
 #include <map>
 #include <string>
-
-#include "tests/unit_conv/separators_for_tests.h"
-#include "unit_conv/conversions.h"
-#include "unit_conv/unit_relations.h"
 
 namespace {
 

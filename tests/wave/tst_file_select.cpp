@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
+#include "tests/support/gui_test.h"
+#include "tests/wave/wave_files.h"
+#include "ui/window_registry.h"
+#include "wave/drives.h"
+#include "wave/file_select.h"
+#include "wave/wav_anal_main.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,13 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-
-#include "tests/support/gui_test.h"
-#include "tests/wave/wave_files.h"
-#include "ui/window_registry.h"
-#include "wave/drives.h"
-#include "wave/file_select.h"
-#include "wave/wav_anal_main.h"
+#include <QtTest/QtTest>
 
 namespace {
 

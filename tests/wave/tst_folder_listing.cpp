@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
-
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "tests/wave/wave_files.h"
 #include "wave/folder_listing.h"
 #include "wave/wave_header.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest/QtTest>
 
 class TestFolderListing : public QObject {
     Q_OBJECT

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
-
 #include "wave/folder_path.h"
 #include "wave/header_texts.h"
+
+#include <QtTest/QtTest>
 
 class TestHeaderTexts : public QObject {
     Q_OBJECT

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
+#include "tests/wave/wave_files.h"
+#include "wave/wave_header.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "tests/wave/wave_files.h"
-#include "wave/wave_header.h"
+#include <QtTest/QtTest>
 
 Q_DECLARE_METATYPE(wave::WaveHeaderInfo)
 
