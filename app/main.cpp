@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QApplication>
-
 #include "app/program_start.h"
+
+#include <QApplication>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);

@@ -3,10 +3,6 @@
 
 #include "app/plim_main.h"
 
-#include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-
 #include "calendar/frm_calendar.h"
 #include "dialer/cc_code.h"
 #include "ui/colours.h"
@@ -18,6 +14,10 @@
 #include "ui/window_registry.h"
 #include "unit_conv/u_conv.h"
 #include "wave/wav_anal_main.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 
 PlimMain::PlimMain(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("plim_main"));

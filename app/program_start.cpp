@@ -3,14 +3,14 @@
 
 #include "app/program_start.h"
 
-#include <QApplication>
-#include <QLocale>
-
 #include "app/plim_main.h"
 #include "app/version.h"
 #include "ui/application_setup.h"
 #include "ui/translation.h"
 #include "ui/window_registry.h"
+
+#include <QApplication>
+#include <QLocale>
 
 PlimMain &startProgram() {
     QApplication::setApplicationName(QStringLiteral(ZENDREL_PRODUCT_NAME));

@@ -3,15 +3,6 @@
 
 #include "calendar/frm_calendar.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
-
-#include <algorithm>
-
 #include "calendar/month_names.h"
 #include "calendar/today.h"
 #include "calendar/typed_month_year.h"
@@ -22,6 +13,15 @@
 #include "ui/translation.h"
 #include "ui/twips.h"
 #include "ui/window_frame.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #pragma once
 
+#include "calendar/layout_month.h"
+
 #include <QDate>
 #include <QMainWindow>
 
 #include <array>
-
-#include "calendar/layout_month.h"
 
 class QComboBox;
 class QLabel;

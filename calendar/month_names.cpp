@@ -3,9 +3,9 @@
 
 #include "calendar/month_names.h"
 
-#include <array>
-
 #include "calendar/typed_month_year.h"
+
+#include <array>
 
 namespace calendar {
 

@@ -3,13 +3,6 @@
 
 #include "dialer/cc_code.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
-#include <QPushButton>
-
 #include "dialer/cc_help.h"
 #include "dialer/compose_dial_prefix.h"
 #include "dialer/country_names.h"
@@ -26,6 +19,13 @@
 #include "ui/twips.h"
 #include "ui/window_frame.h"
 #include "ui/window_registry.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 
 namespace {
 

@@ -27,6 +27,12 @@ QString dialedDigits(const QString &word) {
     return digits;
 }
 
+// The offer for the entry at `at`: it tells what was found unless the entry's shown name
+// holds what was typed.
+Offer offerFor(qsizetype at, bool shown, const QString &found) {
+    return Offer{at, shown ? QString() : found};
+}
+
 } // namespace
 
 CountryFinder::CountryFinder(const std::vector<FindableEntry> &entries) {
@@ -43,83 +49,86 @@ CountryFinder::CountryFinder(const std::vector<FindableEntry> &entries) {
     }
 }
 
-std::vector<Offer> CountryFinder::find(const QString &typed) const {
-    const QString key = searchKey(typed);
-    if (key.isEmpty())
-        return {};
-    const QString word = key.trimmed();
-    const QString digits = dialedDigits(word);
-
-    // A number that no dialing code begins with is taken for a whole telephone number: it
-    // finds the entries of the longest code it begins with ("+1 876 555" is Jamaica's, not
-    // the United States').
-    qsizetype numberCode = 0;
-    if (!digits.isEmpty()) {
-        bool begun = false;
-        for (const Entry &entry : entries_) {
-            for (const Keyed &code : entry.dialCodes) {
-                begun = begun || code.key.startsWith(digits);
-                if (digits.startsWith(code.key))
-                    numberCode = std::max(numberCode, code.key.size());
-            }
+// A number that no dialing code begins with is taken for a whole telephone number: it finds
+// the entries of the longest code it begins with ("+1 876 555" is Jamaica's, not the United
+// States').
+qsizetype CountryFinder::numberCodeLength(const QString &digits) const {
+    if (digits.isEmpty())
+        return 0;
+    qsizetype longest = 0;
+    for (const Entry &entry : entries_) {
+        for (const Keyed &code : entry.dialCodes) {
+            if (code.key.startsWith(digits))
+                return 0; // a code goes on from the digits: they are no whole number
+            if (digits.startsWith(code.key))
+                longest = std::max(longest, code.key.size());
         }
-        if (begun)
-            numberCode = 0;
     }
+    return longest;
+}
+
+std::optional<Offer> CountryFinder::wholeMatch(const Entry &entry, qsizetype at,
+                                               const Typed &typed) {
+    const bool shown = entry.shownKey.contains(typed.key);
+    for (const Keyed &code : entry.codes)
+        if (code.key == typed.word)
+            return offerFor(at, shown, code.text);
+    for (const Keyed &dialCode : entry.dialCodes)
+        if (!typed.digits.isEmpty() &&
+            (dialCode.key == typed.digits ||
+             (dialCode.key.size() == typed.numberCode && typed.digits.startsWith(dialCode.key))))
+            return offerFor(at, shown, dialCode.text);
+    // A name typed whole ranks with the codes: "UK" offers the United Kingdom before
+    // Ukraine, "Niger" offers Niger before Nigeria.
+    if (entry.shownKey == typed.word)
+        return Offer{at, {}};
+    for (const Keyed &name : entry.names)
+        if (name.key == typed.word)
+            return offerFor(at, shown, name.text);
+    return std::nullopt;
+}
+
+std::optional<Offer> CountryFinder::codeGoingOn(const Entry &entry, qsizetype at,
+                                                const Typed &typed) {
+    if (typed.digits.isEmpty())
+        return std::nullopt;
+    for (const Keyed &dialCode : entry.dialCodes)
+        if (dialCode.key.startsWith(typed.digits))
+            return offerFor(at, entry.shownKey.contains(typed.key), dialCode.text);
+    return std::nullopt;
+}
+
+std::optional<Offer> CountryFinder::nameContaining(const Entry &entry, qsizetype at,
+                                                   const Typed &typed) {
+    if (entry.shownKey.contains(typed.key))
+        return Offer{at, {}};
+    for (const Keyed &name : entry.names)
+        if (name.key.contains(typed.key))
+            return Offer{at, name.text};
+    return std::nullopt;
+}
+
+std::vector<Offer> CountryFinder::find(const QString &text) const {
+    Typed typed{searchKey(text), {}, {}, 0};
+    if (typed.key.isEmpty())
+        return {};
+    typed.word = typed.key.trimmed();
+    typed.digits = dialedDigits(typed.word);
+    typed.numberCode = numberCodeLength(typed.digits);
 
     std::vector<Offer> whole;
-    std::vector<Offer> partial;
+    std::vector<Offer> goingOn;
     std::vector<Offer> named;
     for (qsizetype at = 0; at < static_cast<qsizetype>(entries_.size()); ++at) {
         const Entry &entry = entries_[static_cast<std::size_t>(at)];
-        const bool shown = entry.shownKey.contains(key);
-        const auto offer = [&](const Keyed &found) {
-            return Offer{at, shown ? QString() : found.text};
-        };
-
-        const auto code = std::find_if(entry.codes.begin(), entry.codes.end(),
-                                       [&](const Keyed &code) { return code.key == word; });
-        if (code != entry.codes.end()) {
-            whole.push_back(offer(*code));
-            continue;
-        }
-        if (!digits.isEmpty()) {
-            const Keyed *goesOn = nullptr;
-            const Keyed *equal = nullptr;
-            for (const Keyed &dialCode : entry.dialCodes) {
-                if (dialCode.key == digits ||
-                    (dialCode.key.size() == numberCode && digits.startsWith(dialCode.key)))
-                    equal = equal ? equal : &dialCode;
-                else if (dialCode.key.startsWith(digits))
-                    goesOn = goesOn ? goesOn : &dialCode;
-            }
-            if (equal || goesOn) {
-                (equal ? whole : partial).push_back(offer(equal ? *equal : *goesOn));
-                continue;
-            }
-        }
-        // A name typed whole ranks with the codes: "UK" offers the United Kingdom before
-        // Ukraine, "Niger" offers Niger before Nigeria.
-        if (entry.shownKey == word) {
-            whole.push_back({at, {}});
-            continue;
-        }
-        const auto name = std::find_if(entry.names.begin(), entry.names.end(),
-                                       [&](const Keyed &name) { return name.key == word; });
-        if (name != entry.names.end()) {
-            whole.push_back(offer(*name));
-            continue;
-        }
-        if (shown) {
-            named.push_back({at, {}});
-            continue;
-        }
-        const auto part = std::find_if(entry.names.begin(), entry.names.end(),
-                                       [&](const Keyed &name) { return name.key.contains(key); });
-        if (part != entry.names.end())
-            named.push_back(offer(*part));
+        if (const auto offer = wholeMatch(entry, at, typed))
+            whole.push_back(*offer);
+        else if (const auto offer = codeGoingOn(entry, at, typed))
+            goingOn.push_back(*offer);
+        else if (const auto offer = nameContaining(entry, at, typed))
+            named.push_back(*offer);
     }
-    whole.insert(whole.end(), partial.begin(), partial.end());
+    whole.insert(whole.end(), goingOn.begin(), goingOn.end());
     whole.insert(whole.end(), named.begin(), named.end());
     return whole;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace dialer {
@@ -45,7 +46,7 @@ public:
     // First what was typed whole (a code, a dialing code, a name), then dialing codes that go
     // on after the digits typed, then names that hold what was typed; each group in the
     // entries' order.
-    std::vector<Offer> find(const QString &typed) const;
+    std::vector<Offer> find(const QString &text) const;
 
 private:
     struct Keyed {
@@ -58,6 +59,23 @@ private:
         std::vector<Keyed> codes;
         std::vector<Keyed> dialCodes; // keyed by their digits
     };
+    // What was typed, as each step compares it.
+    struct Typed {
+        QString key;    // its search key
+        QString word;   // the key without the blanks around it
+        QString digits; // the digits of a dialing code or telephone number; empty: none
+        // The length of the dialing code that a whole telephone number begins with; 0: the
+        // digits are no whole number.
+        qsizetype numberCode = 0;
+    };
+
+    qsizetype numberCodeLength(const QString &digits) const;
+    // Each finds `entry` in one way, or not at all; `at` is its place among the entries.
+    static std::optional<Offer> wholeMatch(const Entry &entry, qsizetype at, const Typed &typed);
+    static std::optional<Offer> codeGoingOn(const Entry &entry, qsizetype at, const Typed &typed);
+    static std::optional<Offer> nameContaining(const Entry &entry, qsizetype at,
+                                               const Typed &typed);
+
     std::vector<Entry> entries_;
 };
 

@@ -4,13 +4,13 @@
 // Any text either fails to parse or parses to a number whose written form reads back as
 // the same number.
 
+#include "unit_conv/number_rules.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-
-#include "unit_conv/number_rules.h"
 
 namespace {
 

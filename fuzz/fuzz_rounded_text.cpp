@@ -4,13 +4,13 @@
 // Rounding any finite double to 10 decimals gives a text that reads back as a number within
 // half a unit of the tenth decimal (plus the 15 significant digits the text keeps).
 
+#include "unit_conv/number_rules.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-
-#include "unit_conv/number_rules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     if (size < sizeof(double))

@@ -4,6 +4,8 @@
 // Any file content yields the little-endian values at the three fixed offsets, with bytes
 // past the end of the file counting as zero.
 
+#include "wave/wave_header.h"
+
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -11,10 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-
 #include <unistd.h>
-
-#include "wave/wave_header.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 // Writes the program icon as PNG files for the desktop's icon theme: the designed 32 by 32
 // picture and pixel-doubled copies, so that it stays crisp at every size the theme asks for.
 
+#include "ui/zendrel_icon.xpm"
+
 #include <QImage>
 
 #include <cstdio>
 #include <cstdlib>
-
-#include "ui/zendrel_icon.xpm"
 
 int main(int argc, char *argv[]) {
     if (argc < 3) {

@@ -10,7 +10,7 @@ build_dir=${BUILD_DIR:-build}
 
 launcher=()
 if command -v ccache >/dev/null; then
-    # Another build folder of this tree (build-portable) then reuses these objects: paths
+    # Another build folder of this tree (build-qt-file-layer) then reuses these objects: paths
     # below the tree are hashed relative to it, the compiler's working folder is not
     # hashed, and neither is the build folder that Qt Test writes into every test (no
     # test looks files up by it).

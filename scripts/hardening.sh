@@ -97,17 +97,21 @@ echo "All tracked sources are formatted."
 
 phase "Static analysis"
 # A configure step alone writes the compile commands clang-tidy needs; the program's own
-# sources are checked (the tests are checked by running them).
+# sources and headers are checked, in the folders cmake/modules.cmake lists (the tests are
+# checked by running them).
 cmake -S . -B "$tidy_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-run-clang-tidy -p "$tidy_dir" -quiet -j "$jobs" \
-    "^$PWD/(app|ui|dialer|unit_conv|calendar|wave|tools|packaging|fuzz)/.*\.cpp$" >"$tidy_dir/tidy.log" 2>&1 ||
+read -ra folders < <(cmake -D LIST=ZENDREL_MODULES -P cmake/modules.cmake)
+read -ra tools < <(cmake -D LIST=ZENDREL_TOOL_FOLDERS -P cmake/modules.cmake)
+ours=$(IFS='|'; echo "${folders[*]}|${tools[*]}")
+run-clang-tidy -p "$tidy_dir" -quiet -j "$jobs" -header-filter "^$PWD/($ours)/" \
+    "^$PWD/($ours)/.*\.cpp$" >"$tidy_dir/tidy.log" 2>&1 ||
     { grep -E 'error:|warning:' "$tidy_dir/tidy.log" | head -50; echo "FAIL: clang-tidy" >&2; exit 1; }
-# The Qt-only platform files, which the Windows build uses, from a configure on them.
-cmake -S . -B "$tidy_dir-portable" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZENDREL_PORTABLE=ON >/dev/null
-run-clang-tidy -p "$tidy_dir-portable" -quiet -j "$jobs" "^$PWD/wave/.*_qt\.cpp$" \
-    >"$tidy_dir-portable/tidy.log" 2>&1 ||
-    { grep -E 'error:|warning:' "$tidy_dir-portable/tidy.log" | head -50; echo "FAIL: clang-tidy" >&2; exit 1; }
+# The Qt file layer, which the Windows build uses, from a configure on it.
+cmake -S . -B "$tidy_dir-qt-file-layer" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZENDREL_FILE_LAYER=qt >/dev/null
+run-clang-tidy -p "$tidy_dir-qt-file-layer" -quiet -j "$jobs" -header-filter "^$PWD/wave/" \
+    "^$PWD/wave/.*_qt\.cpp$" >"$tidy_dir-qt-file-layer/tidy.log" 2>&1 ||
+    { grep -E 'error:|warning:' "$tidy_dir-qt-file-layer/tidy.log" | head -50; echo "FAIL: clang-tidy" >&2; exit 1; }
 echo "clang-tidy found nothing."
 
 phase "Done in $((SECONDS - start)) s"

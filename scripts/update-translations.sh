@@ -13,7 +13,8 @@ check=false
 [[ ${1-} == --check ]] && check=true
 lupdate=${LUPDATE:-$(qtpaths6 --query QT_HOST_LIBEXECS 2>/dev/null)/lupdate}
 [[ -x $lupdate ]] || lupdate=$(qtpaths6 --query QT_HOST_BINS)/lupdate
-sources=(app ui dialer unit_conv calendar wave)
+# The program's modules, as CMake lists them.
+read -ra sources < <(cmake -D LIST=ZENDREL_MODULES -P cmake/modules.cmake)
 
 work=i18n
 if $check; then

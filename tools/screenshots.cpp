@@ -6,29 +6,13 @@
 // dark desktop colour scheme; with --language and a language code ("ja"), in that language. Run it
 // under Xvfb (or the offscreen platform); scripts/screenshots.sh does.
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
-#include <QDir>
-#include <QPixmap>
-#include <QTimer>
-#include <QWidget>
-
-#include <cstdio>
-
-#include <QDataStream>
-#include <QFile>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QTest>
-
 #include "app/plim_main.h"
-#include "tools/colour_schemes.h"
 #include "calendar/frm_calendar.h"
 #include "calendar/today.h"
 #include "dialer/cc_code.h"
 #include "dialer/cc_help.h"
 #include "dialer/dialing_tables.h"
+#include "tools/colour_schemes.h"
 #include "ui/application_setup.h"
 #include "ui/translation.h"
 #include "ui/window_registry.h"
@@ -36,6 +20,21 @@
 #include "unit_conv/uc_help.h"
 #include "wave/file_select.h"
 #include "wave/wav_anal_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
 
 namespace {
 

@@ -3,15 +3,15 @@
 
 #include "ui/application_setup.h"
 
+#include "ui/fonts.h"
+#include "ui/plain_frame_style.h"
+#include "ui/program_icon.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QPointer>
 #include <QStyleFactory>
-
-#include "ui/fonts.h"
-#include "ui/plain_frame_style.h"
-#include "ui/program_icon.h"
 
 namespace ui {
 

@@ -3,14 +3,14 @@
 
 #include "ui/colours.h"
 
+#include "ui/contrast.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPalette>
 #include <QWidget>
 
 #include <utility>
-
-#include "ui/contrast.h"
 
 namespace ui {
 

@@ -3,15 +3,15 @@
 
 #include "ui/help_text.h"
 
+#include "ui/colours.h"
+#include "ui/contrast.h"
+#include "ui/window_frame.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QPalette>
 #include <QPlainTextEdit>
-
-#include "ui/colours.h"
-#include "ui/contrast.h"
-#include "ui/window_frame.h"
 
 namespace ui {
 

@@ -3,10 +3,10 @@
 
 #include "ui/program_icon.h"
 
+#include "ui/zendrel_icon.xpm"
+
 #include <QIcon>
 #include <QPixmap>
-
-#include "ui/zendrel_icon.xpm"
 
 namespace ui {
 

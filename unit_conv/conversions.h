@@ -33,6 +33,7 @@ enum Box : std::size_t { dc, df, kBoxes };
 // box it reads is no number, a result exceeds the range of a double or the row has the
 // wrong size; the boxes written up to then keep their new texts. A row of empty boxes is
 // left as it is (true).
+using Conversion = bool (*)(UnitRow &, const Separators &);
 bool ConvertLength(UnitRow &row, const Separators &separators);
 bool ConvertArea(UnitRow &row, const Separators &separators);
 bool ConvertVolume(UnitRow &row, const Separators &separators);

@@ -3,16 +3,14 @@
 
 #pragma once
 
+#include "unit_conv/conversions.h"
 #include "unit_conv/number_rules.h"
-#include "unit_conv/unit_row.h"
 
 #include <QList>
 
 class QLineEdit;
 
 namespace unit_conv {
-
-using Conversion = bool (*)(UnitRow &, const Separators &);
 
 // The separators of the user's locale: Qt's default locale, which is the system locale
 // unless a test pins another.

@@ -3,16 +3,6 @@
 
 #include "unit_conv/u_conv.h"
 
-#include <QCoreApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
-#include <QPushButton>
-
-#include <array>
-#include <limits>
-
 #include "ui/accessible_names.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
@@ -23,8 +13,18 @@
 #include "unit_conv/conversions.h"
 #include "unit_conv/row_editing.h"
 #include "unit_conv/u_conv_layout.h"
-#include "unit_conv/unit_relations.h"
 #include "unit_conv/uc_help.h"
+#include "unit_conv/unit_relations.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <array>
+#include <limits>
 
 namespace layout = unit_conv::layout;
 
@@ -59,7 +59,7 @@ QLineEdit *makeUnitBox(QWidget *frameWidget, const layout::Frame &frame,
     if (design.spokenName)
         ui::setSpokenName(box, translated(design.spokenName));
     // The constants are rounded everyday figures: say which, to the listener and the mouse.
-    const QString relation = QString::fromStdString(unit_conv::RelationText(
+    const QString relation = QString::fromStdString(unit_conv::relationText(
         design.name, unit_conv::localeSeparators(), [](const char *english) {
             return QCoreApplication::translate("UnitRelation", english).toStdString();
         }));
@@ -89,10 +89,9 @@ UConv::UConv(QWidget *parent) : QMainWindow(parent) {
             ui::twipsRect(design.left, design.top, design.width, layout::kFrameHeight));
     }
 
-    std::array<Boxes *, layout::kCategories> rows{&length_, &area_, &volume_, &weight_,
-                                                  &temperature_};
+    static_assert(std::tuple_size_v<decltype(rows_)> == layout::kCategories);
     for (const layout::UnitBox &design : layout::kUnitBoxes)
-        rows[design.category]->append(
+        rows_[design.category].append(
             makeUnitBox(frames[design.category], layout::kFrames[design.category], design));
 
     for (const layout::Button &design : layout::kButtons) {
@@ -106,17 +105,11 @@ UConv::UConv(QWidget *parent) : QMainWindow(parent) {
         //: A button's spoken name: %1 its caption (Convert, Clear), %2 the category it acts on.
         button->setAccessibleName(
             tr("%1 %2").arg(translated(design.caption), translated(frame.spokenCategory)));
+        const auto handler =
+            design.role == layout::Button::Convert ? &UConv::convert_Click : &UConv::clear_Click;
+        connect(button, &QPushButton::clicked, this,
+                [this, handler, category = design.category] { (this->*handler)(category); });
     }
-    connectButton("convert_l", &UConv::convert_l_Click);
-    connectButton("convert_a", &UConv::convert_a_Click);
-    connectButton("convert_v", &UConv::convert_v_Click);
-    connectButton("convert_w", &UConv::convert_w_Click);
-    connectButton("convert_t", &UConv::convert_t_Click);
-    connectButton("clear_l", &UConv::clear_l_Click);
-    connectButton("clear_a", &UConv::clear_a_Click);
-    connectButton("clear_v", &UConv::clear_v_Click);
-    connectButton("clear_w", &UConv::clear_w_Click);
-    connectButton("clear_t", &UConv::clear_t_Click);
 
     QWidget *previous = nullptr;
     for (const char *name : layout::kFocusOrder) {
@@ -125,53 +118,17 @@ UConv::UConv(QWidget *parent) : QMainWindow(parent) {
             setTabOrder(previous, widget);
         previous = widget;
     }
-    length_.first()->setFocus();
+    rows_[layout::Length].first()->setFocus();
 
     ui::placeClientArea(this, ui::twipsPoint(2805, 2130));
 }
 
-void UConv::connectButton(const char *name, void (UConv::*handler)()) {
-    connect(findChild<QPushButton *>(QLatin1String(name)), &QPushButton::clicked, this, handler);
+void UConv::convert_Click(std::size_t category) {
+    unit_conv::convertBoxes(rows_[category], layout::kConversions[category]);
 }
 
-void UConv::convert_l_Click() {
-    unit_conv::convertBoxes(length_, unit_conv::ConvertLength);
-}
-
-void UConv::convert_a_Click() {
-    unit_conv::convertBoxes(area_, unit_conv::ConvertArea);
-}
-
-void UConv::convert_v_Click() {
-    unit_conv::convertBoxes(volume_, unit_conv::ConvertVolume);
-}
-
-void UConv::convert_w_Click() {
-    unit_conv::convertBoxes(weight_, unit_conv::ConvertWeight);
-}
-
-void UConv::convert_t_Click() {
-    unit_conv::convertBoxes(temperature_, unit_conv::ConvertTemperature);
-}
-
-void UConv::clear_l_Click() {
-    unit_conv::clearBoxes(length_);
-}
-
-void UConv::clear_a_Click() {
-    unit_conv::clearBoxes(area_);
-}
-
-void UConv::clear_v_Click() {
-    unit_conv::clearBoxes(volume_);
-}
-
-void UConv::clear_w_Click() {
-    unit_conv::clearBoxes(weight_);
-}
-
-void UConv::clear_t_Click() {
-    unit_conv::clearBoxes(temperature_);
+void UConv::clear_Click(std::size_t category) {
+    unit_conv::clearBoxes(rows_[category]);
 }
 
 void UConv::mnuHelp_Click() {

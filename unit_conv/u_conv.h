@@ -6,6 +6,9 @@
 #include <QList>
 #include <QMainWindow>
 
+#include <array>
+#include <cstddef>
+
 class QLineEdit;
 
 // The unit converter: five rows of unit boxes, each with Convert (from the first filled
@@ -17,23 +20,14 @@ public:
     explicit UConv(QWidget *parent = nullptr);
 
 private slots:
-    void convert_l_Click();
-    void convert_a_Click();
-    void convert_v_Click();
-    void convert_w_Click();
-    void convert_t_Click();
-    void clear_l_Click();
-    void clear_a_Click();
-    void clear_v_Click();
-    void clear_w_Click();
-    void clear_t_Click();
     void mnuHelp_Click();
 
 private:
-    using Boxes = QList<QLineEdit *>;
+    // Every row's Convert and Clear buttons (convert_l, clear_a, ...); `category` is the row's
+    // place in the layout.
+    void convert_Click(std::size_t category);
+    void clear_Click(std::size_t category);
 
-    void connectButton(const char *name, void (UConv::*handler)());
-
-    // Boxes of each category, in examination order.
-    Boxes length_, area_, volume_, weight_, temperature_;
+    // Each category's boxes in examination order, in the layout's order of categories.
+    std::array<QList<QLineEdit *>, 5> rows_;
 };

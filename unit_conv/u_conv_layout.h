@@ -3,8 +3,10 @@
 
 #pragma once
 
-#include <QtGlobal>
+#include "unit_conv/conversions.h"
+
 #include <Qt>
+#include <QtGlobal>
 
 #include <array>
 #include <cstddef>
@@ -13,6 +15,12 @@
 namespace unit_conv::layout {
 
 enum Category : std::size_t { Length, Area, Volume, Weight, Temperature, kCategories };
+
+// The boxes of each category's UnitRow, and its Convert.
+inline constexpr std::array<std::size_t, kCategories> kBoxesIn{
+    length::kBoxes, area::kBoxes, volume::kBoxes, weight::kBoxes, temperature::kBoxes};
+inline constexpr std::array<Conversion, kCategories> kConversions{
+    ConvertLength, ConvertArea, ConvertVolume, ConvertWeight, ConvertTemperature};
 
 // Captions are English; the window shows them translated (context "UConv").
 struct Frame {
@@ -39,6 +47,7 @@ inline constexpr std::array<Frame, kCategories> kFrames{{
 // A unit box with its caption label above it.
 struct UnitBox {
     Category category;
+    std::size_t box; // its place in the category's UnitRow
     const char *name;
     const char *label;
     const char *caption;
@@ -54,83 +63,97 @@ inline constexpr int kBoxHeight = 285;
 inline constexpr int kLabelHeight = 255;
 inline constexpr int kLabelAbove = 240; // from the label's top to the box's top
 
-constexpr UnitBox centred(Category category, const char *name, const char *label,
+constexpr UnitBox centred(Category category, std::size_t box, const char *name, const char *label,
                           const char *caption, int left, int top, int labelWidth = 735) {
-    return {category,
-            name,
-            label,
-            caption,
-            left,
-            top,
-            left + (kBoxWidth - labelWidth) / 2,
-            labelWidth,
-            Qt::AlignHCenter};
+    return {category,   box,
+            name,       label,
+            caption,    left,
+            top,        left + (kBoxWidth - labelWidth) / 2,
+            labelWidth, Qt::AlignHCenter};
 }
 
-constexpr UnitBox leftAligned(Category category, const char *name, const char *label,
-                              const char *caption, int left, int top, int labelLeft, int labelWidth,
-                              const char *spokenName = nullptr) {
-    return {category, name,      label,      caption,       left,
+constexpr UnitBox leftAligned(Category category, std::size_t box, const char *name,
+                              const char *label, const char *caption, int left, int top,
+                              int labelLeft, int labelWidth, const char *spokenName = nullptr) {
+    return {category, box,       name,       label,         caption,   left,
             top,      labelLeft, labelWidth, Qt::AlignLeft, spokenName};
 }
 
 // Within each category in the order Convert examines the boxes.
 inline constexpr std::array kUnitBoxes{
-    centred(Length, "cm", "Label1", QT_TRANSLATE_NOOP("UConv", "cm"), 240, 720),
-    centred(Length, "m", "Label2", QT_TRANSLATE_NOOP("UConv", "m"), 1560, 720),
-    centred(Length, "km", "Label3", QT_TRANSLATE_NOOP("UConv", "km"), 2880, 720),
-    centred(Length, "inch", "Label4", QT_TRANSLATE_NOOP("UConv", "inch"), 4200, 720),
-    centred(Length, "foot", "Label5", QT_TRANSLATE_NOOP("UConv", "foot"), 5520, 720),
-    centred(Length, "yard", "Label6", QT_TRANSLATE_NOOP("UConv", "yard"), 6840, 720),
-    centred(Length, "mile", "Label7", QT_TRANSLATE_NOOP("UConv", "mile"), 8160, 720),
+    centred(Length, length::cm, "cm", "Label1", QT_TRANSLATE_NOOP("UConv", "cm"), 240, 720),
+    centred(Length, length::m, "m", "Label2", QT_TRANSLATE_NOOP("UConv", "m"), 1560, 720),
+    centred(Length, length::km, "km", "Label3", QT_TRANSLATE_NOOP("UConv", "km"), 2880, 720),
+    centred(Length, length::inch, "inch", "Label4", QT_TRANSLATE_NOOP("UConv", "inch"), 4200, 720),
+    centred(Length, length::foot, "foot", "Label5", QT_TRANSLATE_NOOP("UConv", "foot"), 5520, 720),
+    centred(Length, length::yard, "yard", "Label6", QT_TRANSLATE_NOOP("UConv", "yard"), 6840, 720),
+    centred(Length, length::mile, "mile", "Label7", QT_TRANSLATE_NOOP("UConv", "mile"), 8160, 720),
     // The pair shares one wide label; the other box's label is a null name. Their spoken
     // names keep them apart from the "foot" and "inch" boxes above.
     //: One caption over two boxes, "feet" over the left one and "inch" over the right; the
     //: blanks place the words over their boxes.
-    leftAligned(Length, "feet_c", "Label28",
+    leftAligned(Length, length::feet_c, "feet_c", "Label28",
                 QT_TRANSLATE_NOOP("UConv", "         {feet           +          inch}"), 6840, 1320,
                 6840, 2535, QT_TRANSLATE_NOOP("UConv", "feet + inch, feet")),
-    leftAligned(Length, "inch_c", nullptr, nullptr, 8160, 1320, 0, 0,
+    leftAligned(Length, length::inch_c, "inch_c", nullptr, nullptr, 8160, 1320, 0, 0,
                 QT_TRANSLATE_NOOP("UConv", "feet + inch, inch")),
     //: Square metre.
-    centred(Area, "m2", "Label14", QT_TRANSLATE_NOOP("UConv", "sq. m"), 240, 2520),
+    centred(Area, area::m2, "m2", "Label14", QT_TRANSLATE_NOOP("UConv", "sq. m"), 240, 2520),
     //: Square kilometre.
-    centred(Area, "km2", "Label13", QT_TRANSLATE_NOOP("UConv", "sq. km"), 1560, 2520),
+    centred(Area, area::km2, "km2", "Label13", QT_TRANSLATE_NOOP("UConv", "sq. km"), 1560, 2520),
     //: Traditional Japanese unit of area (坪).
-    centred(Area, "tsubo", "Label12", QT_TRANSLATE_NOOP("UConv", "Tsubo"), 2880, 2520),
+    centred(Area, area::tsubo, "tsubo", "Label12", QT_TRANSLATE_NOOP("UConv", "Tsubo"), 2880, 2520),
     //: Square foot.
-    centred(Area, "ft2", "Label11", QT_TRANSLATE_NOOP("UConv", "sq. ft"), 4200, 2520),
+    centred(Area, area::ft2, "ft2", "Label11", QT_TRANSLATE_NOOP("UConv", "sq. ft"), 4200, 2520),
     //: Square yard.
-    centred(Area, "yd2", "Label10", QT_TRANSLATE_NOOP("UConv", "sq. yd"), 5520, 2520),
+    centred(Area, area::yd2, "yd2", "Label10", QT_TRANSLATE_NOOP("UConv", "sq. yd"), 5520, 2520),
     //: Hectare.
-    centred(Area, "ha", "Label9", QT_TRANSLATE_NOOP("UConv", "ha"), 6840, 2520),
-    centred(Area, "acre", "Label8", QT_TRANSLATE_NOOP("UConv", "acre"), 8160, 2520),
+    centred(Area, area::ha, "ha", "Label9", QT_TRANSLATE_NOOP("UConv", "ha"), 6840, 2520),
+    centred(Area, area::acre, "acre", "Label8", QT_TRANSLATE_NOOP("UConv", "acre"), 8160, 2520),
     //: The litre; spelt "litter" as designed.
-    centred(Volume, "l", "Label15", QT_TRANSLATE_NOOP("UConv", "litter"), 240, 4320),
-    centred(Volume, "gal", "Label16", QT_TRANSLATE_NOOP("UConv", "gallon"), 1560, 4320),
-    centred(Volume, "qt", "Label17", QT_TRANSLATE_NOOP("UConv", "quart"), 2880, 4320),
-    centred(Volume, "pt", "Label18", QT_TRANSLATE_NOOP("UConv", "pint"), 4200, 4320),
-    centred(Volume, "floz", "Label19", QT_TRANSLATE_NOOP("UConv", "fluid ounce"), 5520, 4320, 975),
+    centred(Volume, volume::l, "l", "Label15", QT_TRANSLATE_NOOP("UConv", "litter"), 240, 4320),
+    centred(Volume, volume::gal, "gal", "Label16", QT_TRANSLATE_NOOP("UConv", "gallon"), 1560,
+            4320),
+    centred(Volume, volume::qt, "qt", "Label17", QT_TRANSLATE_NOOP("UConv", "quart"), 2880, 4320),
+    centred(Volume, volume::pt, "pt", "Label18", QT_TRANSLATE_NOOP("UConv", "pint"), 4200, 4320),
+    centred(Volume, volume::floz, "floz", "Label19", QT_TRANSLATE_NOOP("UConv", "fluid ounce"),
+            5520, 4320, 975),
     //: Traditional Japanese unit of volume (合), not the verb.
-    centred(Volume, "go", "Label20", QT_TRANSLATE_NOOP("UConv", "Go"), 6840, 4320),
+    centred(Volume, volume::go, "go", "Label20", QT_TRANSLATE_NOOP("UConv", "Go"), 6840, 4320),
     //: Traditional Japanese unit of volume (升).
-    centred(Volume, "sho", "Label21", QT_TRANSLATE_NOOP("UConv", "Sho"), 8160, 4320),
-    centred(Weight, "g", "Label22", QT_TRANSLATE_NOOP("UConv", "g"), 240, 6120),
-    centred(Weight, "kg", "Label23", QT_TRANSLATE_NOOP("UConv", "kg"), 1560, 6120),
+    centred(Volume, volume::sho, "sho", "Label21", QT_TRANSLATE_NOOP("UConv", "Sho"), 8160, 4320),
+    centred(Weight, weight::g, "g", "Label22", QT_TRANSLATE_NOOP("UConv", "g"), 240, 6120),
+    centred(Weight, weight::kg, "kg", "Label23", QT_TRANSLATE_NOOP("UConv", "kg"), 1560, 6120),
     //: Ounce (weight).
-    centred(Weight, "oz", "Label24", QT_TRANSLATE_NOOP("UConv", "oz"), 2880, 6120),
+    centred(Weight, weight::oz, "oz", "Label24", QT_TRANSLATE_NOOP("UConv", "oz"), 2880, 6120),
     //: Pound (weight).
-    centred(Weight, "lb", "Label25", QT_TRANSLATE_NOOP("UConv", "lb"), 4200, 6120),
+    centred(Weight, weight::lb, "lb", "Label25", QT_TRANSLATE_NOOP("UConv", "lb"), 4200, 6120),
     //: Spelt "Celcius" as designed.
-    leftAligned(Temperature, "dc", "Label26", QT_TRANSLATE_NOOP("UConv", "Degrees of Celcius"),
-                6240, 6120, 6120, 1455),
-    leftAligned(Temperature, "df", "Label27", QT_TRANSLATE_NOOP("UConv", "Degrees of Fahrenheit"),
-                7920, 6120, 7680, 1695),
+    leftAligned(Temperature, temperature::dc, "dc", "Label26",
+                QT_TRANSLATE_NOOP("UConv", "Degrees of Celcius"), 6240, 6120, 6120, 1455),
+    leftAligned(Temperature, temperature::df, "df", "Label27",
+                QT_TRANSLATE_NOOP("UConv", "Degrees of Fahrenheit"), 7920, 6120, 7680, 1695),
 };
-static_assert(kUnitBoxes.size() == 29, "7 + 2 length, 7 area, 7 volume, 4 weight, 2 temperature");
+
+// Each category's boxes stand in the order of its UnitRow, every one of them once: Convert
+// reads and writes the boxes by these places.
+constexpr bool boxesInRowOrder() {
+    for (std::size_t category = 0; category < kCategories; ++category) {
+        std::size_t next = 0;
+        for (const UnitBox &box : kUnitBoxes)
+            if (box.category == category && box.box != next++)
+                return false;
+        if (next != kBoxesIn[category])
+            return false;
+    }
+    return true;
+}
+static_assert(boxesInRowOrder(), "the boxes of a category are out of its UnitRow's order");
 
 struct Button {
+    enum Role { Clear, Convert };
     Category category;
+    Role role;
     const char *name;
     const char *caption;
     int left, top;
@@ -139,16 +162,16 @@ inline constexpr int kButtonWidth = 735;
 inline constexpr int kButtonHeight = 375;
 
 inline constexpr std::array<Button, 2 * kCategories> kButtons{{
-    {Length, "clear_l", QT_TRANSLATE_NOOP("UConv", "Clear"), 3960, 1200},
-    {Length, "convert_l", QT_TRANSLATE_NOOP("UConv", "Convert"), 4920, 1200},
-    {Area, "clear_a", QT_TRANSLATE_NOOP("UConv", "Clear"), 3960, 3000},
-    {Area, "convert_a", QT_TRANSLATE_NOOP("UConv", "Convert"), 4920, 3000},
-    {Volume, "clear_v", QT_TRANSLATE_NOOP("UConv", "Clear"), 3960, 4800},
-    {Volume, "convert_v", QT_TRANSLATE_NOOP("UConv", "Convert"), 4920, 4800},
-    {Weight, "clear_w", QT_TRANSLATE_NOOP("UConv", "Clear"), 2040, 6600},
-    {Weight, "convert_w", QT_TRANSLATE_NOOP("UConv", "Convert"), 2880, 6600},
-    {Temperature, "clear_t", QT_TRANSLATE_NOOP("UConv", "Clear"), 6840, 6600},
-    {Temperature, "convert_t", QT_TRANSLATE_NOOP("UConv", "Convert"), 7800, 6600},
+    {Length, Button::Clear, "clear_l", QT_TRANSLATE_NOOP("UConv", "Clear"), 3960, 1200},
+    {Length, Button::Convert, "convert_l", QT_TRANSLATE_NOOP("UConv", "Convert"), 4920, 1200},
+    {Area, Button::Clear, "clear_a", QT_TRANSLATE_NOOP("UConv", "Clear"), 3960, 3000},
+    {Area, Button::Convert, "convert_a", QT_TRANSLATE_NOOP("UConv", "Convert"), 4920, 3000},
+    {Volume, Button::Clear, "clear_v", QT_TRANSLATE_NOOP("UConv", "Clear"), 3960, 4800},
+    {Volume, Button::Convert, "convert_v", QT_TRANSLATE_NOOP("UConv", "Convert"), 4920, 4800},
+    {Weight, Button::Clear, "clear_w", QT_TRANSLATE_NOOP("UConv", "Clear"), 2040, 6600},
+    {Weight, Button::Convert, "convert_w", QT_TRANSLATE_NOOP("UConv", "Convert"), 2880, 6600},
+    {Temperature, Button::Clear, "clear_t", QT_TRANSLATE_NOOP("UConv", "Clear"), 6840, 6600},
+    {Temperature, Button::Convert, "convert_t", QT_TRANSLATE_NOOP("UConv", "Convert"), 7800, 6600},
 }};
 
 // Tab order as designed: irregular in the volume row and with the pair last.

@@ -5,7 +5,7 @@
 
 #include "unit_conv/unit_constants.h"
 
-#include <initializer_list>
+#include <array>
 
 // Marks texts for Qt's lupdate, as Qt's own macro does, without making this module use Qt.
 #ifndef QT_TRANSLATE_NOOP
@@ -53,101 +53,103 @@ constexpr Unit kCm{QT_TRANSLATE_NOOP("UnitRelation", "cm"),
     kLb{QT_TRANSLATE_NOOP("UnitRelation", "lb"), QT_TRANSLATE_NOOP("UnitRelation", "lb")};
 
 struct Amount {
-    double count;
-    Unit unit;
+    double count = 0;
+    Unit unit{}; // no unit: an unused place of an equality
 };
 
-std::string amountText(const Amount &amount, const Separators &separators, const Words &words) {
-    return NumberText(amount.count, separators) + " " +
-           words(amount.count == 1 ? amount.unit.one : amount.unit.many);
+// What one unit box's unit is worth, as equal amounts.
+struct Equality {
+    std::string_view box;
+    std::array<Amount, 3> amounts;
+};
+
+// Temperatures are no multiples: a formula, with the numbers that go into its %1, %2, %3.
+struct Formula {
+    std::string_view box;
+    const char *text;
+    std::array<double, 3> numbers;
+};
+
+// One row per box; the hubs sq. m, litre and g, which every other unit of their row is
+// reckoned from, have none.
+constexpr std::array kEqualities{
+    Equality{"cm", {{{length::kCmPerM, kCm}, {1, kM}}}},
+    Equality{"m", {{{length::kMPerKm, kM}, {1, kKm}}}},
+    Equality{"km", {{{1, kKm}, {length::kCmPerKm, kCm}}}},
+    Equality{"inch", {{{1, kInch}, {length::kCmPerInch, kCm}}}},
+    Equality{"foot", {{{1, kFoot}, {length::kCmPerFoot, kCm}, {length::kMPerFoot, kM}}}},
+    Equality{"yard", {{{1, kYard}, {length::kMPerYard, kM}}}},
+    Equality{"mile", {{{1, kMile}, {length::kKmPerMile, kKm}}}},
+    Equality{"feet_c", {{{1, kFoot}, {length::kInchesPerPairFoot, kInch}}}},
+    Equality{"inch_c", {{{length::kInchesPerPairFoot, kInch}, {1, kFoot}}}},
+    Equality{"km2", {{{1, kSqKm}, {area::kM2PerKm2, kSqM}}}},
+    Equality{"tsubo", {{{1, kTsubo}, {area::kM2PerTsubo, kSqM}}}},
+    Equality{"ft2", {{{1, kSqFt}, {area::kM2PerFt2, kSqM}}}},
+    Equality{"yd2", {{{1, kSqYd}, {area::kM2PerYd2, kSqM}}}},
+    Equality{"ha", {{{1, kHa}, {area::kM2PerHa, kSqM}}}},
+    Equality{"acre", {{{1, kAcre}, {area::kHaPerAcre, kHa}}}},
+    Equality{"gal", {{{1, kGallon}, {volume::kLitresPerGallon, kLitre}}}},
+    Equality{"qt", {{{volume::kQuartsPerGallon, kQuart}, {1, kGallon}}}},
+    Equality{"pt", {{{volume::kPintsPerQuart, kPint}, {1, kQuart}}}},
+    Equality{"floz", {{{volume::kFluidOuncesPerPint, kFluidOunce}, {1, kPint}}}},
+    Equality{"go", {{{1, kGo}, {volume::kLitresPerGo, kLitre}}}},
+    Equality{"sho", {{{1, kSho}, {volume::kGoPerSho, kGo}}}},
+    Equality{"kg", {{{1, kKg}, {weight::kGramsPerKg, kGram}}}},
+    Equality{"oz", {{{1, kOz}, {weight::kGramsPerOunce, kGram}}}},
+    Equality{"lb", {{{1, kLb}, {weight::kGramsPerPound, kGram}}}},
+};
+
+// "×" and "÷" rather than "*" and "/": screen readers say "times" and "divided by".
+constexpr std::array kFormulas{
+    Formula{
+        "dc",
+        QT_TRANSLATE_NOOP("UnitRelation", "degrees Fahrenheit = degrees Celsius × %1 ÷ %2 + %3"),
+        {temperature::kFahrenheitStep, temperature::kCelsiusStep,
+         temperature::kFahrenheitAtFreezing}},
+    Formula{
+        "df",
+        QT_TRANSLATE_NOOP("UnitRelation", "degrees Celsius = (degrees Fahrenheit − %1) × %2 ÷ %3"),
+        {temperature::kFahrenheitAtFreezing, temperature::kCelsiusStep,
+         temperature::kFahrenheitStep}},
+};
+
+std::string equalityText(const Equality &equality, const Separators &separators,
+                         const Words &words) {
+    std::string text;
+    for (const Amount &amount : equality.amounts) {
+        if (!amount.unit.one)
+            break;
+        text += (text.empty() ? "" : " = ") + NumberText(amount.count, separators) + " " +
+                words(amount.count == 1 ? amount.unit.one : amount.unit.many);
+    }
+    return text;
 }
 
-// `formula` with %1, %2, %3 replaced by `numbers`, each once.
-std::string filledIn(std::string formula, std::initializer_list<std::string> numbers) {
+// The formula's words with %1, %2, %3 replaced by its numbers, each once.
+std::string formulaText(const Formula &formula, const Separators &separators, const Words &words) {
+    std::string text = words(formula.text);
     char marker = '1';
-    for (const std::string &number : numbers) {
+    for (const double number : formula.numbers) {
         const std::string place = {'%', marker++};
-        if (const auto at = formula.find(place); at != std::string::npos)
-            formula.replace(at, place.size(), number);
+        if (const auto at = text.find(place); at != std::string::npos)
+            text.replace(at, place.size(), NumberText(number, separators));
     }
-    return formula;
+    return text;
 }
 
 } // namespace
 
-std::string RelationText(std::string_view box, const Separators &separators,
+std::string relationText(std::string_view box, const Separators &separators,
                          const Words &translate) {
     const Words words =
         translate ? translate : [](const char *english) { return std::string(english); };
-    const auto is = [box](std::string_view name) { return box == name; };
-    const auto n = [&separators](double value) { return NumberText(value, separators); };
-    const auto equality = [&separators, &words](std::initializer_list<Amount> amounts) {
-        std::string text;
-        for (const Amount &amount : amounts)
-            text += (text.empty() ? "" : " = ") + amountText(amount, separators, words);
-        return text;
-    };
-    if (is("cm"))
-        return equality({{length::kCmPerM, kCm}, {1, kM}});
-    if (is("m"))
-        return equality({{length::kMPerKm, kM}, {1, kKm}});
-    if (is("km"))
-        return equality({{1, kKm}, {length::kCmPerKm, kCm}});
-    if (is("inch"))
-        return equality({{1, kInch}, {length::kCmPerInch, kCm}});
-    if (is("foot"))
-        return equality({{1, kFoot}, {length::kCmPerFoot, kCm}, {length::kMPerFoot, kM}});
-    if (is("yard"))
-        return equality({{1, kYard}, {length::kMPerYard, kM}});
-    if (is("mile"))
-        return equality({{1, kMile}, {length::kKmPerMile, kKm}});
-    if (is("feet_c"))
-        return equality({{1, kFoot}, {length::kInchesPerPairFoot, kInch}});
-    if (is("inch_c"))
-        return equality({{length::kInchesPerPairFoot, kInch}, {1, kFoot}});
-    if (is("km2"))
-        return equality({{1, kSqKm}, {area::kM2PerKm2, kSqM}});
-    if (is("tsubo"))
-        return equality({{1, kTsubo}, {area::kM2PerTsubo, kSqM}});
-    if (is("ft2"))
-        return equality({{1, kSqFt}, {area::kM2PerFt2, kSqM}});
-    if (is("yd2"))
-        return equality({{1, kSqYd}, {area::kM2PerYd2, kSqM}});
-    if (is("ha"))
-        return equality({{1, kHa}, {area::kM2PerHa, kSqM}});
-    if (is("acre"))
-        return equality({{1, kAcre}, {area::kHaPerAcre, kHa}});
-    if (is("gal"))
-        return equality({{1, kGallon}, {volume::kLitresPerGallon, kLitre}});
-    if (is("qt"))
-        return equality({{volume::kQuartsPerGallon, kQuart}, {1, kGallon}});
-    if (is("pt"))
-        return equality({{volume::kPintsPerQuart, kPint}, {1, kQuart}});
-    if (is("floz"))
-        return equality({{volume::kFluidOuncesPerPint, kFluidOunce}, {1, kPint}});
-    if (is("go"))
-        return equality({{1, kGo}, {volume::kLitresPerGo, kLitre}});
-    if (is("sho"))
-        return equality({{1, kSho}, {volume::kGoPerSho, kGo}});
-    if (is("kg"))
-        return equality({{1, kKg}, {weight::kGramsPerKg, kGram}});
-    if (is("oz"))
-        return equality({{1, kOz}, {weight::kGramsPerOunce, kGram}});
-    if (is("lb"))
-        return equality({{1, kLb}, {weight::kGramsPerPound, kGram}});
-    // "×" and "÷" rather than "*" and "/": screen readers say "times" and "divided by".
-    if (is("dc"))
-        return filledIn(words(QT_TRANSLATE_NOOP(
-                            "UnitRelation", "degrees Fahrenheit = degrees Celsius × %1 ÷ %2 + %3")),
-                        {n(temperature::kFahrenheitStep), n(temperature::kCelsiusStep),
-                         n(temperature::kFahrenheitAtFreezing)});
-    if (is("df"))
-        return filledIn(
-            words(QT_TRANSLATE_NOOP("UnitRelation",
-                                    "degrees Celsius = (degrees Fahrenheit − %1) × %2 ÷ %3")),
-            {n(temperature::kFahrenheitAtFreezing), n(temperature::kCelsiusStep),
-             n(temperature::kFahrenheitStep)});
-    return {}; // the hubs sq. m, litre and g, and any other name
+    for (const Equality &row : kEqualities)
+        if (row.box == box)
+            return equalityText(row, separators, words);
+    for (const Formula &row : kFormulas)
+        if (row.box == box)
+            return formulaText(row, separators, words);
+    return {}; // a hub, or a name that is no unit box
 }
 
 } // namespace unit_conv

@@ -20,7 +20,7 @@ namespace unit_conv {
 // (context "UnitRelation"; a formula holds %1, %2 and %3 where its numbers go); without
 // it, the English ones.
 using Words = std::function<std::string(const char *english)>;
-std::string RelationText(std::string_view box, const Separators &separators,
+std::string relationText(std::string_view box, const Separators &separators,
                          const Words &words = {});
 
 } // namespace unit_conv

@@ -18,7 +18,7 @@ bool isDriveLetterRoot(const QString &path) {
 
 } // namespace
 
-QStringList MountedDrives() {
+QStringList mountedDrives() {
     QStringList roots;
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
         // Containers bind-mount single files (/etc/hosts); they are no drives.
@@ -37,12 +37,12 @@ QStringList MountedDrives() {
     return roots;
 }
 
-bool DriveIsReady(const QString &root) {
+bool driveIsReady(const QString &root) {
     const QStorageInfo drive(root);
     return drive.isValid() && drive.isReady();
 }
 
-QString DriveOf(const QString &folder) {
+QString driveOf(const QString &folder) {
     const QString root = QStorageInfo(folder).rootPath();
     return root.isEmpty() ? QStringLiteral("/") : root;
 }

@@ -10,12 +10,12 @@ namespace wave {
 
 // The drives the selection window offers, sorted, each once: the root folder of every
 // mounted file system that is ready, and on Windows every drive letter ("C:/"), ready or not.
-QStringList MountedDrives();
+QStringList mountedDrives();
 
 // False for a drive without its medium (an empty card reader or disc drive).
-bool DriveIsReady(const QString &root);
+bool driveIsReady(const QString &root);
 
 // The root of the mounted file system that holds `folder`.
-QString DriveOf(const QString &folder);
+QString driveOf(const QString &folder);
 
 } // namespace wave

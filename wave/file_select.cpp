@@ -3,16 +3,6 @@
 
 #include "wave/file_select.h"
 
-#include <QComboBox>
-#include <QDir>
-#include <QHeaderView>
-#include <QLabel>
-#include <QListWidget>
-#include <QPointer>
-#include <QPushButton>
-#include <QStyle>
-#include <QTreeWidget>
-
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/dialog_role.h"
@@ -27,6 +17,16 @@
 #include "wave/folder_path.h"
 #include "wave/wav_anal_main.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+
 namespace {
 
 // The folder each list stands for, as the Qt property the rest of the program reads.
@@ -34,22 +34,35 @@ constexpr const char *kPathProperty = "path";
 // Full path of a folder item in Dir1.
 constexpr int kFolderRole = Qt::UserRole;
 
+// Paths are kept in Qt's form, with "/"; this is the one place that turns them into the
+// system's ("C:\sounds\a.wav" on Windows), for every path the user reads.
+QString shownPath(const QString &path) {
+    return QDir::toNativeSeparators(path);
+}
+
 QString folderName(const QString &path) {
     const QString name = path.section(QLatin1Char('/'), -1);
-    return name.isEmpty() ? QDir::toNativeSeparators(path) : name; // a root is shown whole
+    return name.isEmpty() ? shownPath(path) : name; // a root is shown whole
 }
 
 // A drive shows the program's current folder when it holds it, else its root: there is no
 // current folder per drive here.
 QString currentFolderOn(const QString &drive) {
-    const QString current = wave::CurrentFolder();
-    return wave::DriveOf(current) == drive ? current : drive;
+    const QString current = wave::currentFolder();
+    return wave::driveOf(current) == drive ? current : drive;
 }
 
 // The folder list only indents; it never folds, so it draws no branch arrows.
 class FolderTree : public QTreeWidget {
 public:
-    using QTreeWidget::QTreeWidget;
+    explicit FolderTree(QWidget *parent) : QTreeWidget(parent) {
+        setHeaderHidden(true);
+        setRootIsDecorated(false);
+        setItemsExpandable(false);
+        setExpandsOnDoubleClick(false);
+        setUniformRowHeights(true);
+        setIndentation(8);
+    }
 
 protected:
     void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override {}
@@ -74,14 +87,8 @@ FileSelect::FileSelect(QWidget *parent) : QWidget(parent) {
     dir1_ = new FolderTree(this);
     dir1_->setObjectName(QStringLiteral("Dir1"));
     dir1_->setGeometry(ui::twipsRect(120, 480, 2295, 1665));
-    dir1_->setHeaderHidden(true);
     // Screen readers still see the hidden header, as the column's name.
     dir1_->setHeaderLabel(tr("Folder"));
-    dir1_->setRootIsDecorated(false);
-    dir1_->setItemsExpandable(false);
-    dir1_->setExpandsOnDoubleClick(false);
-    dir1_->setUniformRowHeights(true);
-    dir1_->setIndentation(8);
     dir1_->setAccessibleName(tr("Folder"));
 
     file1_ = new QListWidget(this);
@@ -94,7 +101,7 @@ FileSelect::FileSelect(QWidget *parent) : QWidget(parent) {
     selectedFile_->setObjectName(QStringLiteral("selected_file"));
     selectedFile_->setGeometry(ui::twipsRect(120, 2280, 4095, 255));
     selectedFile_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    showSelectedFile(QString());
+    showChosenFile();
 
     auto *analyze =
         ui::makeButton(this, "analyze", tr("Analyze"), ui::twipsRect(2640, 2640, 735, 375));
@@ -115,20 +122,24 @@ FileSelect::FileSelect(QWidget *parent) : QWidget(parent) {
     setTabOrder(analyze, cancel);
     file1_->setFocus();
 
-    const QString current = wave::CurrentFolder();
-    const QString drive = wave::DriveOf(current);
-    QStringList drives = wave::MountedDrives();
-    if (!drives.contains(drive))
-        drives.append(drive);
-    // Shown as the system writes paths ("C:\"); each item keeps its root in Qt's form.
-    for (const QString &root : drives)
-        drive1_->addItem(QDir::toNativeSeparators(root), root);
-    shownDrive_ = static_cast<int>(drives.indexOf(drive));
-    drive1_->setCurrentIndex(shownDrive_);
+    fillDriveList();
+    const QString current = wave::currentFolder();
     if (!openFolder(current))
-        openFolder(drive);
+        openFolder(wave::driveOf(current));
 
     ui::centreOnScreen(this);
+}
+
+void FileSelect::fillDriveList() {
+    const QString drive = wave::driveOf(wave::currentFolder());
+    QStringList drives = wave::mountedDrives();
+    if (!drives.contains(drive))
+        drives.append(drive);
+    // Each item keeps its root in Qt's form.
+    for (const QString &root : drives)
+        drive1_->addItem(shownPath(root), root);
+    shownDrive_ = static_cast<int>(drives.indexOf(drive));
+    drive1_->setCurrentIndex(shownDrive_);
 }
 
 void FileSelect::Drive1_Change(int index) {
@@ -137,12 +148,12 @@ void FileSelect::Drive1_Change(int index) {
     const QPointer<FileSelect> self(this); // the error box runs the event loop
     const QString drive = drive1_->itemData(index).toString();
     bool opened = false;
-    if (wave::DriveIsReady(drive))
+    if (wave::driveIsReady(drive))
         opened = openFolder(currentFolderOn(drive));
     else
         //: %1 is a drive (on Windows, a drive letter); it has no medium in it, as an empty
         //: card reader.
-        ui::showError(this, tr("The drive %1 is not ready.").arg(QDir::toNativeSeparators(drive)));
+        ui::showError(this, tr("The drive %1 is not ready.").arg(shownPath(drive)));
     if (!self)
         return;
     if (opened)
@@ -159,12 +170,12 @@ void FileSelect::File1_Click() {
     const QList<QListWidgetItem *> selected = file1_->selectedItems();
     if (selected.isEmpty())
         return; // a new folder was listed: the earlier choice stays
-    const QString folder = QDir::toNativeSeparators(dir1_->property(kPathProperty).toString());
-    const QString path = wave::JoinFolderAndFile(folder, selected.first()->text());
-    showSelectedFile(path);
+    chosenFile_ = wave::JoinFolderAndFile(folder_, selected.first()->text(), QLatin1Char('/'));
+    showChosenFile();
 }
 
-void FileSelect::showSelectedFile(const QString &path) {
+void FileSelect::showChosenFile() {
+    const QString path = shownPath(chosenFile_);
     selectedFile_->setText(path);
     selectedFile_->setToolTip(path);
     // The path alone would not say what it is.
@@ -174,8 +185,7 @@ void FileSelect::showSelectedFile(const QString &path) {
 }
 
 void FileSelect::analyze_Click() {
-    const QString path = selectedFile_->text();
-    if (path.isEmpty()) {
+    if (chosenFile_.isEmpty()) {
         ui::showError(this, tr("Open file first."));
         return;
     }
@@ -183,6 +193,8 @@ void FileSelect::analyze_Click() {
     // The analyzer may have been closed meanwhile; its result must not go unseen.
     if (!analyzer.isVisible())
         ui::bringToFront(analyzer);
+    // The analyzer shows the path it is given, as the user read it here.
+    const QString path = shownPath(chosenFile_);
     analyzer.setFileText(path);
     // The error box runs the event loop, and this window may be closed and deleted meanwhile
     // (a screen reader's actions reach it past the box).
@@ -193,24 +205,26 @@ void FileSelect::analyze_Click() {
 }
 
 bool FileSelect::openFolder(const QString &folder) {
-    const wave::FolderListing listing = wave::ListFolder(folder);
+    const wave::FolderListing listing = wave::listFolder(folder);
     if (!listing.readable) {
         //: %1 is the folder, %2 why it cannot be read.
-        ui::showError(this, tr("The folder %1 cannot be read: %2.")
-                                .arg(QDir::toNativeSeparators(folder), listing.error));
+        ui::showError(
+            this, tr("The folder %1 cannot be read: %2.").arg(shownPath(folder), listing.error));
         return false;
     }
-    fillFolderList(folder, listing.subfolders);
+    folder_ = folder;
+    fillFolderList(listing.subfolders);
     file1_->clear();
     file1_->addItems(listing.waveFiles);
     // No current entry until the user picks one: otherwise the list makes its first entry
     // current, unselected, on gaining the focus, and the first Down selects the second.
     file1_->setCurrentIndex(QModelIndex());
-    file1_->setProperty(kPathProperty, folder);
+    file1_->setProperty(kPathProperty, folder_);
+    dir1_->setProperty(kPathProperty, folder_);
     return true;
 }
 
-void FileSelect::fillFolderList(const QString &folder, const QStringList &subfolders) {
+void FileSelect::fillFolderList(const QStringList &subfolders) {
     dir1_->clear();
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
@@ -222,7 +236,7 @@ void FileSelect::fillFolderList(const QString &folder, const QStringList &subfol
     };
     // Each folder above the current one holds the next, so the tree indents them.
     QTreeWidgetItem *parent = nullptr;
-    for (const QString &path : wave::FolderAndParents(folder)) {
+    for (const QString &path : wave::folderAndParents(folder_)) {
         QTreeWidgetItem *item = makeItem(path, openIcon);
         if (parent)
             parent->addChild(item);
@@ -237,10 +251,9 @@ void FileSelect::fillFolderList(const QString &folder, const QStringList &subfol
     children.reserve(subfolders.size());
     for (const QString &name : subfolders)
         children.append(
-            makeItem(wave::JoinFolderAndFile(folder, name, QLatin1Char('/')), closedIcon));
+            makeItem(wave::JoinFolderAndFile(folder_, name, QLatin1Char('/')), closedIcon));
     parent->addChildren(children);
     parent->setExpanded(true);
     dir1_->setCurrentItem(parent);
     dir1_->scrollToItem(parent, QAbstractItemView::PositionAtTop);
-    dir1_->setProperty(kPathProperty, folder);
 }

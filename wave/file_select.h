@@ -25,11 +25,16 @@ private slots:
     void analyze_Click();
 
 private:
+    void fillDriveList();
     // Lists `folder` in Dir1 and File1. A folder that cannot be read is reported, and the
     // lists stay as they were.
     bool openFolder(const QString &folder);
-    void fillFolderList(const QString &folder, const QStringList &subfolders);
-    void showSelectedFile(const QString &path);
+    void fillFolderList(const QStringList &subfolders);
+    void showChosenFile();
+
+    // Both in Qt's form, with "/" separators; the window shows them in the system's.
+    QString folder_;     // listed by Dir1 and File1; empty until the first folder is read
+    QString chosenFile_; // the full path of the file chosen in File1; empty: none yet
 
     QComboBox *drive1_ = nullptr;
     QTreeWidget *dir1_ = nullptr;

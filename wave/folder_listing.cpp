@@ -11,11 +11,11 @@
 
 namespace wave {
 
-bool IsWaveFileName(const QString &name) {
+bool isWaveFileName(const QString &name) {
     return name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive);
 }
 
-QString UnreadableReason(int errorNumber) {
+QString unreadableReason(int errorNumber) {
     switch (errorNumber) {
     case ENOENT:
         return QCoreApplication::translate("FolderListing", "No such file or directory");
@@ -28,7 +28,7 @@ QString UnreadableReason(int errorNumber) {
     }
 }
 
-void SortNamesForDisplay(QStringList &names) {
+void sortNamesForDisplay(QStringList &names) {
     // Plain code point order with case folded: the same in every locale, and quick enough
     // for tens of thousands of names.
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {

@@ -18,20 +18,20 @@ struct FolderListing {
     QStringList waveFiles;
 };
 
-FolderListing ListFolder(const QString &folder);
+FolderListing listFolder(const QString &folder);
 
 // The folder the program is in, which browsing never changes.
-QString CurrentFolder();
+QString currentFolder();
 
 // True when `name` ends in ".wav", in any letter case.
-bool IsWaveFileName(const QString &name);
+bool isWaveFileName(const QString &name);
 
 // Why a folder could not be read, from the error number the system gave, in the language
 // the windows are shown in: the usual reasons in the program's own words (which the
-// Qt-only layer reports too), any other in the system's.
-QString UnreadableReason(int errorNumber);
+// Qt file layer reports too), any other in the system's.
+QString unreadableReason(int errorNumber);
 
 // Sorts names for display, letter case ignored.
-void SortNamesForDisplay(QStringList &names);
+void sortNamesForDisplay(QStringList &names);
 
 } // namespace wave

@@ -2,18 +2,16 @@
 // Copyright (C) 2026 Kelvorn R&D
 
 #include "wave/folder_listing.h"
+#include "wave/native_names.h"
 
 #include <cerrno>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <system_error>
-
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
+#include <memory>
 #include <sys/stat.h>
-
-#include "wave/native_names.h"
+#include <system_error>
 
 namespace wave {
 
@@ -41,12 +39,12 @@ Kind kindOf(DIR *folder, const dirent &entry) {
 
 } // namespace
 
-FolderListing ListFolder(const QString &folder) {
+FolderListing listFolder(const QString &folder) {
     FolderListing listing;
     const std::unique_ptr<DIR, int (*)(DIR *)> handle(::opendir(toNativeName(folder).c_str()),
                                                       &::closedir);
     if (!handle) {
-        listing.error = UnreadableReason(errno);
+        listing.error = unreadableReason(errno);
         return listing;
     }
     for (;;) {
@@ -62,7 +60,7 @@ FolderListing ListFolder(const QString &folder) {
             listing.subfolders.append(fromNativeName(name));
             break;
         case Kind::File:
-            if (QString decoded = fromNativeName(name); IsWaveFileName(decoded))
+            if (QString decoded = fromNativeName(name); isWaveFileName(decoded))
                 listing.waveFiles.append(std::move(decoded));
             break;
         case Kind::Other:
@@ -70,16 +68,16 @@ FolderListing ListFolder(const QString &folder) {
         }
     }
     if (errno != 0) {
-        listing.error = UnreadableReason(errno);
+        listing.error = unreadableReason(errno);
         return listing;
     }
-    SortNamesForDisplay(listing.subfolders);
-    SortNamesForDisplay(listing.waveFiles);
+    sortNamesForDisplay(listing.subfolders);
+    sortNamesForDisplay(listing.waveFiles);
     listing.readable = true;
     return listing;
 }
 
-QString CurrentFolder() {
+QString currentFolder() {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
     return error ? QStringLiteral("/") : fromNativeName(folder.native());

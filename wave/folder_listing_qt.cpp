@@ -17,16 +17,16 @@ namespace {
 QString whyUnreadable(const QString &folder) {
     const QFileInfo info(folder);
     if (!info.exists())
-        return UnreadableReason(ENOENT);
+        return unreadableReason(ENOENT);
     if (!info.isDir())
-        return UnreadableReason(ENOTDIR);
-    return UnreadableReason(EACCES);
+        return unreadableReason(ENOTDIR);
+    return unreadableReason(EACCES);
 }
 
 } // namespace
 
 // Where file names are Unicode already, Qt lists them without loss.
-FolderListing ListFolder(const QString &folder) {
+FolderListing listFolder(const QString &folder) {
     FolderListing listing;
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isReadable()) {
@@ -43,16 +43,16 @@ FolderListing ListFolder(const QString &folder) {
             continue; // hidden
         if (entry.isDir())
             listing.subfolders.append(name);
-        else if (entry.isFile() && IsWaveFileName(name))
+        else if (entry.isFile() && isWaveFileName(name))
             listing.waveFiles.append(name);
     }
-    SortNamesForDisplay(listing.subfolders);
-    SortNamesForDisplay(listing.waveFiles);
+    sortNamesForDisplay(listing.subfolders);
+    sortNamesForDisplay(listing.waveFiles);
     listing.readable = true;
     return listing;
 }
 
-QString CurrentFolder() {
+QString currentFolder() {
     // Empty when the folder the program started in has been removed since.
     const QString current = QDir::currentPath();
     return current.isEmpty() ? QDir::rootPath() : current;

@@ -11,7 +11,7 @@ QString JoinFolderAndFile(const QString &folder, const QString &fileName, QChar 
     return folder + separator + fileName;
 }
 
-QStringList FolderAndParents(const QString &folder) {
+QStringList folderAndParents(const QString &folder) {
     QStringList chain;
     QString path = folder;
     for (;;) {

@@ -17,6 +17,6 @@ QString JoinFolderAndFile(const QString &folder, const QString &fileName,
 
 // `folder` and each folder above it, outermost first: "/home/ann" gives "/", "/home",
 // "/home/ann". `folder` is an absolute, clean path with "/" separators.
-QStringList FolderAndParents(const QString &folder);
+QStringList folderAndParents(const QString &folder);
 
 } // namespace wave

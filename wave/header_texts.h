@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include <cstdint>
-
 #include <QString>
+
+#include <cstdint>
 
 namespace wave {
 

@@ -3,14 +3,6 @@
 
 #include "wave/wav_anal_main.h"
 
-#include <QCoreApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
-#include <QMenu>
-#include <QMenuBar>
-
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/labels.h"
@@ -21,6 +13,14 @@
 #include "wave/file_select.h"
 #include "wave/header_texts.h"
 #include "wave/wave_header.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "wave/wave_header.h"
 
-#include <array>
-
 #include "wave/regular_file.h"
+
+#include <array>
 
 namespace wave {
 

@@ -4,9 +4,8 @@
 // Written by hand, each list of names with the readers who use them in mind; lupdate
 // (scripts/update-translations.sh) takes the messages into the translations.
 
-#include "dialer/other_names.h"
-
 #include "dialer/dialing_tables.h"
+#include "dialer/other_names.h"
 
 #include <QtGlobal>
 

@@ -6,12 +6,12 @@
 // screen. With --bare, a bare Qt window instead, the yardstick. scripts/bench-startup.sh
 // runs it.
 
+#include "app/plim_main.h"
+#include "app/program_start.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
-
-#include "app/plim_main.h"
-#include "app/program_start.h"
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);

@@ -3,6 +3,8 @@
 
 #include "tests/app/painted_text.h"
 
+#include "ui/contrast.h"
+
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -17,8 +19,6 @@
 #include <QStyleOption>
 
 #include <functional>
-
-#include "ui/contrast.h"
 
 namespace painted_text {
 

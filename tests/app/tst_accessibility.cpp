@@ -1,16 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
-
-#include <QAccessible>
-#include <QApplication>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QtEndian>
-
 #include "calendar/frm_calendar.h"
 #include "calendar/today.h"
 #include "dialer/cc_code.h"
@@ -21,6 +11,15 @@
 #include "unit_conv/uc_help.h"
 #include "wave/file_select.h"
 #include "wave/wav_anal_main.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtEndian>
+#include <QtTest/QtTest>
 
 namespace {
 

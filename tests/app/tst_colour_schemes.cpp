@@ -1,17 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
-
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTemporaryDir>
-
-#include <algorithm>
-#include <functional>
-
 #include "app/plim_main.h"
 #include "calendar/frm_calendar.h"
 #include "dialer/cc_code.h"
@@ -26,6 +15,16 @@
 #include "unit_conv/uc_help.h"
 #include "wave/file_select.h"
 #include "wave/wav_anal_main.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest/QtTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 

@@ -1,14 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
-
-#include <QApplication>
-#include <QComboBox>
-#include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-
 #include "app/plim_main.h"
 #include "calendar/frm_calendar.h"
 #include "dialer/cc_code.h"
@@ -16,6 +8,13 @@
 #include "ui/window_registry.h"
 #include "unit_conv/u_conv.h"
 #include "wave/wav_anal_main.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest/QtTest>
 
 namespace {
 

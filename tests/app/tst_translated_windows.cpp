@@ -4,7 +4,17 @@
 // Every window in every language the program speaks: each translated text fits its
 // control, and every control keeps the place and size it has in English.
 
-#include <QtTest/QtTest>
+#include "app/plim_main.h"
+#include "calendar/frm_calendar.h"
+#include "dialer/cc_code.h"
+#include "dialer/cc_help.h"
+#include "tests/support/gui_test.h"
+#include "ui/translation.h"
+#include "ui/window_registry.h"
+#include "unit_conv/u_conv.h"
+#include "unit_conv/uc_help.h"
+#include "wave/file_select.h"
+#include "wave/wav_anal_main.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,20 +27,9 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QtTest/QtTest>
 
 #include <functional>
-
-#include "app/plim_main.h"
-#include "calendar/frm_calendar.h"
-#include "dialer/cc_code.h"
-#include "dialer/cc_help.h"
-#include "tests/support/gui_test.h"
-#include "ui/translation.h"
-#include "ui/window_registry.h"
-#include "unit_conv/u_conv.h"
-#include "unit_conv/uc_help.h"
-#include "wave/file_select.h"
-#include "wave/wav_anal_main.h"
 
 namespace {
 

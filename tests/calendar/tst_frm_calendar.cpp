@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
+#include "calendar/frm_calendar.h"
+#include "calendar/today.h"
+#include "tests/support/gui_test.h"
+#include "ui/window_registry.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -9,11 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleFactory>
-
-#include "calendar/frm_calendar.h"
-#include "calendar/today.h"
-#include "tests/support/gui_test.h"
-#include "ui/window_registry.h"
+#include <QtTest/QtTest>
 
 namespace {
 

@@ -4,7 +4,11 @@
 // The calendar shown in Japanese and in German, with the program's own translations, beside
 // English as it was designed.
 
-#include <QtTest/QtTest>
+#include "calendar/frm_calendar.h"
+#include "calendar/today.h"
+#include "tests/support/gui_test.h"
+#include "ui/translation.h"
+#include "ui/window_registry.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -12,12 +16,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-
-#include "calendar/frm_calendar.h"
-#include "calendar/today.h"
-#include "tests/support/gui_test.h"
-#include "ui/translation.h"
-#include "ui/window_registry.h"
+#include <QtTest/QtTest>
 
 namespace {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
+#include "calendar/layout_month.h"
+
 #include <QtTest/QtTest>
 
 #include <chrono>
 #include <string>
-
-#include "calendar/layout_month.h"
 
 using calendar::Background;
 using calendar::Date;

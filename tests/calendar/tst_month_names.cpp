@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
+#include "calendar/month_names.h"
+
 #include <QtTest/QtTest>
 
 #include <optional>
-
-#include "calendar/month_names.h"
 
 Q_DECLARE_METATYPE(std::optional<int>)
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
+#include "calendar/typed_month_year.h"
+
 #include <QtTest/QtTest>
 
 #include <optional>
 #include <string>
-
-#include "calendar/typed_month_year.h"
 
 Q_DECLARE_METATYPE(std::optional<int>)
 

@@ -5,20 +5,19 @@
 // of the destination list: run it alone (bench_country_search) for the figures. It checks
 // no time; each case only checks that what it measures offers something.
 
-#include <QtTest/QtTest>
-
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QCompleter>
-#include <QInputMethodEvent>
-#include <QLineEdit>
-
 #include "dialer/country_finder.h"
 #include "dialer/dialing_tables.h"
 #include "dialer/findable_entries.h"
 #include "tests/dialer/dialer_window.h"
 #include "tests/support/gui_test.h"
 #include "ui/translation.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QtTest/QtTest>
 
 namespace {
 

@@ -3,6 +3,11 @@
 
 #pragma once
 
+#include "dialer/cc_code.h"
+#include "dialer/dialing_tables.h"
+#include "tests/support/gui_test.h"
+#include "ui/window_registry.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
@@ -11,15 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
-
 #include <QtTest/QtTest>
 
 #include <string_view>
-
-#include "dialer/cc_code.h"
-#include "dialer/dialing_tables.h"
-#include "tests/support/gui_test.h"
-#include "ui/window_registry.h"
 
 // What the dialer tests look at in the dialer window.
 namespace dialer_test {

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
+#include "dialer/cc_code.h"
+#include "dialer/cc_help.h"
+#include "dialer/dialing_tables.h"
+#include "tests/dialer/dialer_window.h"
+#include "tests/support/gui_test.h"
+#include "ui/window_registry.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -13,16 +18,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QtTest/QtTest>
 
 #include <algorithm>
 #include <tuple>
-
-#include "dialer/cc_code.h"
-#include "dialer/cc_help.h"
-#include "dialer/dialing_tables.h"
-#include "tests/dialer/dialer_window.h"
-#include "tests/support/gui_test.h"
-#include "ui/window_registry.h"
 
 namespace {
 

@@ -3,7 +3,13 @@
 
 // The dialer shown in Japanese and in German, with the program's own translations.
 
-#include <QtTest/QtTest>
+#include "dialer/cc_help.h"
+#include "dialer/country_names.h"
+#include "dialer/dialing_tables.h"
+#include "tests/dialer/dialer_window.h"
+#include "tests/support/gui_test.h"
+#include "ui/translation.h"
+#include "ui/window_registry.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,17 +23,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QtTest/QtTest>
 
 #include <algorithm>
 #include <string_view>
-
-#include "dialer/cc_help.h"
-#include "dialer/country_names.h"
-#include "dialer/dialing_tables.h"
-#include "tests/dialer/dialer_window.h"
-#include "tests/support/gui_test.h"
-#include "ui/translation.h"
-#include "ui/window_registry.h"
 
 using dialer::indexOf;
 using dialer_test::click;

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
-
-#include <QTranslator>
-
-#include <string_view>
-
 #include "dialer/country_finder.h"
 #include "dialer/dialing_tables.h"
 #include "dialer/findable_entries.h"
 #include "dialer/other_names.h"
+
+#include <QTranslator>
+#include <QtTest/QtTest>
+
+#include <string_view>
 
 using dialer::Offer;
 

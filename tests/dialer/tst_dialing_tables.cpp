@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
+#include "dialer/compose_dial_prefix.h"
+#include "dialer/dialing_tables.h"
+#include "dialer/search_key.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QtTest/QtTest>
 
 #include <algorithm>
 #include <map>
@@ -14,10 +17,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-
-#include "dialer/compose_dial_prefix.h"
-#include "dialer/dialing_tables.h"
-#include "dialer/search_key.h"
 
 using dialer::DestinationCodes;
 using dialer::indexOf;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
+#include "dialer/list_order.h"
+
 #include <QtTest/QtTest>
 
 #include <optional>
-
-#include "dialer/list_order.h"
 
 class TestListOrder : public QObject {
     Q_OBJECT

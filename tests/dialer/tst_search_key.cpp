@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
-
 #include "dialer/search_key.h"
+
+#include <QtTest/QtTest>
 
 class TestSearchKey : public QObject {
     Q_OBJECT

@@ -3,6 +3,15 @@
 
 #include "tests/random_actions/random_user.h"
 
+#include "app/plim_main.h"
+#include "tests/random_actions/random_text.h"
+#include "tests/random_actions/wave_tree.h"
+#include "tests/random_actions/window_checks.h"
+#include "tests/support/gui_test.h"
+#include "ui/window_registry.h"
+#include "wave/drives.h"
+#include "wave/wav_anal_main.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -17,15 +26,6 @@
 #include <QtTest/QtTest>
 
 #include <algorithm>
-
-#include "app/plim_main.h"
-#include "tests/random_actions/random_text.h"
-#include "tests/random_actions/wave_tree.h"
-#include "tests/random_actions/window_checks.h"
-#include "tests/support/gui_test.h"
-#include "ui/window_registry.h"
-#include "wave/drives.h"
-#include "wave/wav_anal_main.h"
 
 namespace random_actions {
 
@@ -319,7 +319,7 @@ bool RandomUser::chooseListItem(QString &what) {
     int index = static_cast<int>(below(list->count()));
     // Other drives would browse the whole machine; the test keeps to its own tree.
     if (list->objectName() == QLatin1String("Drive1"))
-        index = list->findData(wave::DriveOf(tree_.root()));
+        index = list->findData(wave::driveOf(tree_.root()));
     if (index < 0)
         return false;
     what = QStringLiteral("choose item %1 of %2").arg(index).arg(nameOf(list));

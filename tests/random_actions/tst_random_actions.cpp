@@ -1,18 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
-
-#include <QApplication>
-#include <QDir>
-#include <QLocale>
-#include <QMessageBox>
-#include <QPointer>
-
-#include <array>
-#include <cstring>
-#include <vector>
-
 #include "calendar/today.h"
 #include "tests/random_actions/hang_watchdog.h"
 #include "tests/random_actions/random_user.h"
@@ -20,6 +8,17 @@
 #include "tests/random_actions/window_checks.h"
 #include "tests/support/gui_test.h"
 #include "ui/translation.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QtTest/QtTest>
+
+#include <array>
+#include <cstring>
+#include <vector>
 
 using namespace random_actions;
 

@@ -3,9 +3,9 @@
 
 #include "tests/random_actions/wave_tree.h"
 
-#include <QDir>
-
 #include "tests/wave/wave_files.h"
+
+#include <QDir>
 
 namespace random_actions {
 

@@ -3,6 +3,10 @@
 
 #include "tests/random_actions/window_checks.h"
 
+#include "dialer/dialing_tables.h"
+#include "tests/random_actions/wave_tree.h"
+#include "wave/folder_listing.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
@@ -12,10 +16,6 @@
 #include <QTreeWidget>
 
 #include <utility>
-
-#include "dialer/dialing_tables.h"
-#include "tests/random_actions/wave_tree.h"
-#include "wave/folder_listing.h"
 
 namespace random_actions {
 
@@ -111,7 +111,7 @@ QString checkFileSelect(const WaveTree &tree) {
     for (int i = 0; i < files->count(); ++i) {
         const QString name = files->item(i)->text();
         const QFileInfo file(listed + QLatin1Char('/') + name);
-        if (!wave::IsWaveFileName(name) || !file.isFile())
+        if (!wave::isWaveFileName(name) || !file.isFile())
             return QStringLiteral("File1 lists \"%1\", which is no wave file in %2")
                 .arg(name, listed);
     }

@@ -3,6 +3,8 @@
 
 #include "tests/support/gui_test.h"
 
+#include "ui/application_setup.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -16,8 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
-
-#include "ui/application_setup.h"
 
 namespace gui_test {
 

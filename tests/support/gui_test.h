@@ -10,10 +10,9 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QtTest/QtTest>
 
 #include <functional>
-
-#include <QtTest/QtTest>
 
 class QAction;
 class QComboBox;

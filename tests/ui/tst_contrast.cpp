@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
+#include "ui/contrast.h"
 
 #include <QColor>
-
-#include "ui/contrast.h"
+#include <QtTest/QtTest>
 
 class TestContrast : public QObject {
     Q_OBJECT

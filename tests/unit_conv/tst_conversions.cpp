@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
+#include "tests/unit_conv/separators_for_tests.h"
+#include "unit_conv/conversions.h"
+
 #include <QtTest/QtTest>
 
 #include <string>
-
-#include "tests/unit_conv/separators_for_tests.h"
-#include "unit_conv/conversions.h"
 
 using unit_conv::UnitRow;
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
+#include "tests/unit_conv/separators_for_tests.h"
+#include "unit_conv/number_rules.h"
+
 #include <QtTest/QtTest>
 
 #include <bit>
@@ -9,9 +12,6 @@
 #include <limits>
 #include <random>
 #include <string>
-
-#include "tests/unit_conv/separators_for_tests.h"
-#include "unit_conv/number_rules.h"
 
 using unit_conv::NumberText;
 using unit_conv::ParseValue;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
+#include "tests/support/gui_test.h"
+#include "ui/window_registry.h"
+#include "unit_conv/u_conv.h"
+#include "unit_conv/uc_help.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,11 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-
-#include "tests/support/gui_test.h"
-#include "ui/window_registry.h"
-#include "unit_conv/u_conv.h"
-#include "unit_conv/uc_help.h"
+#include <QtTest/QtTest>
 
 namespace {
 

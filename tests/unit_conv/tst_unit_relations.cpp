@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
+#include "tests/unit_conv/separators_for_tests.h"
+#include "unit_conv/conversions.h"
+#include "unit_conv/unit_relations.h"
+
 #include <QtTest/QtTest>
 
 #include <map>
 #include <string>
-
-#include "tests/unit_conv/separators_for_tests.h"
-#include "unit_conv/conversions.h"
-#include "unit_conv/unit_relations.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ const Category kCategories[] = {{unit_conv::ConvertLength, unit_conv::length::kB
 enum { Length, Area, Volume, Weight };
 
 QString relation(const char *box, const QString &separators = QStringLiteral("dot")) {
-    return QString::fromStdString(unit_conv::RelationText(box, separatorsNamed(separators)));
+    return QString::fromStdString(unit_conv::relationText(box, separatorsNamed(separators)));
 }
 
 } // namespace
@@ -100,7 +100,7 @@ void TestUnitRelations::wordsOfAnotherLanguage() {
         const auto found = german.find(english);
         return found == german.end() ? std::string(english) : found->second;
     };
-    QCOMPARE(QString::fromStdString(unit_conv::RelationText(
+    QCOMPARE(QString::fromStdString(unit_conv::relationText(
                  box.toStdString(), separatorsNamed(QStringLiteral("comma")), words)),
              text);
 }

@@ -4,17 +4,17 @@
 // Times what must stay quick whatever the files: analyzing a huge wave file against a
 // 44-byte one, and opening the selection window on a folder of many entries.
 // Usage: bench_wave <folder of small.wav and huge.wav> <crowded folder>
+#include "tests/support/gui_test.h"
+#include "ui/window_registry.h"
+#include "wave/file_select.h"
+#include "wave/wave_header.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTextStream>
 
 #include <cstdio>
-
-#include "tests/support/gui_test.h"
-#include "ui/window_registry.h"
-#include "wave/file_select.h"
-#include "wave/wave_header.h"
 
 namespace {
 

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
+#include "tests/support/gui_test.h"
+#include "tests/wave/wave_files.h"
+#include "ui/window_registry.h"
+#include "wave/drives.h"
+#include "wave/file_select.h"
+#include "wave/wav_anal_main.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,13 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-
-#include "tests/support/gui_test.h"
-#include "tests/wave/wave_files.h"
-#include "ui/window_registry.h"
-#include "wave/drives.h"
-#include "wave/file_select.h"
-#include "wave/wav_anal_main.h"
+#include <QtTest/QtTest>
 
 namespace {
 
@@ -114,6 +113,7 @@ private slots:
     void folderWithoutReadPermissionKeepsThePreviousOne();
     void waveFileWithoutReadPermissionIsReported();
     void nameThatIsNotUtf8IsAnalyzed();
+    void backslashInNamesReachesTheAnalyzer();
 
 private:
     // Made unreadable by a test; cleanup() gives the owner's permissions back and removes it.
@@ -189,7 +189,7 @@ void TestFileSelect::opensInTheCurrentFolder() {
     QVERIFY(s.drive->count() >= 1);
     QVERIFY(shown(startFolder_).startsWith(s.drive->currentText()));
     // What choosing the drive opens; the text alone is the system's spelling of it.
-    QCOMPARE(s.drive->currentData().toString(), wave::DriveOf(startFolder_));
+    QCOMPARE(s.drive->currentData().toString(), wave::driveOf(startFolder_));
 }
 
 void TestFileSelect::layoutAndFocusOrder() {
@@ -424,7 +424,7 @@ void TestFileSelect::waveFileWithoutReadPermissionIsReported() {
 }
 
 void TestFileSelect::nameThatIsNotUtf8IsAnalyzed() {
-    if (wave_files::kQtOnlyPlatform)
+    if (wave_files::kQtFileLayer)
         QSKIP(wave_files::kNoByteNames);
     const Selection s = openSelection();
     doubleClickFolder(s.dir, QStringLiteral("odd"));
@@ -435,6 +435,24 @@ void TestFileSelect::nameThatIsNotUtf8IsAnalyzed() {
     QCOMPARE(wave_files::nativePath(analyzerText("txtFile")),
              wave_files::nativePath(oddFolder_) + "/\xFF\xFE.wav");
     QCOMPARE(analyzerText("lblHz"), QStringLiteral("11.025 KHz"));
+}
+
+// "\" is a character like any other in a POSIX name: the folder's and the file's names keep
+// it from the lists to the label and the analyzer, and the file opens.
+void TestFileSelect::backslashInNamesReachesTheAnalyzer() {
+    if (!wave_files::kPosixSystem)
+        QSKIP("Windows takes \\ for a separator; no name holds one");
+    const QTemporaryDir folder(startFolder_ + QStringLiteral("/back\\slash-XXXXXX"));
+    QVERIFY(folder.isValid());
+    wave_files::write(folder, QStringLiteral("a\\b.wav"), wave_files::canonicalHeader(1, 8000, 8));
+    const QString path = folder.path() + QStringLiteral("/a\\b.wav");
+    const Selection s = openSelection();
+    doubleClickFolder(s.dir, QDir(folder.path()).dirName());
+    clickFile(s.file, QStringLiteral("a\\b.wav"));
+    QCOMPARE(s.selected->text(), path);
+    QTest::mouseClick(s.analyze, Qt::LeftButton);
+    QCOMPARE(analyzerText("txtFile"), path);
+    QCOMPARE(analyzerText("lblHz"), QStringLiteral("8 KHz"));
 }
 
 ZENDREL_GUI_TEST_MAIN(TestFileSelect)

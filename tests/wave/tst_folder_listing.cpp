@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
-
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "tests/wave/wave_files.h"
 #include "wave/folder_listing.h"
 #include "wave/wave_header.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest/QtTest>
 
 class TestFolderListing : public QObject {
     Q_OBJECT
@@ -31,7 +30,7 @@ void TestFolderListing::initTestCase() {
     for (const char *name : {"b.wav", "A.WAV", "c.Wav", "10.wav", "2.wav", "notes.txt", "wav",
                              "x.wave", "song.wav.bak", ".hidden.wav"})
         wave_files::writeByName(dir_, name, {});
-    if (!wave_files::kQtOnlyPlatform)
+    if (!wave_files::kQtFileLayer)
         wave_files::writeByName(dir_, "\xFF.wav", {});
     QDir d(dir_.path());
     for (const char *name : {"Sub", "folder.wav", ".git"})
@@ -52,27 +51,27 @@ void TestFolderListing::initTestCase() {
 }
 
 void TestFolderListing::cleanupTestCase() {
-    if (!wave_files::kQtOnlyPlatform)
+    if (!wave_files::kQtFileLayer)
         wave_files::removeByName(dir_, "\xFF.wav");
     QFile::setPermissions(dir_.filePath("locked"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void TestFolderListing::listsWaveFilesOnly() {
-    const wave::FolderListing listing = wave::ListFolder(dir_.path());
+    const wave::FolderListing listing = wave::listFolder(dir_.path());
     QVERIFY(listing.readable);
     // Any letter case, links to files too; no folders, pipes or devices (nor links to them),
     // dangling links, hidden files or other endings.
     QStringList expected{"10.wav", "2.wav", "A.WAV", "b.wav", "c.Wav"};
     if (wave_files::kLinks)
         expected.append("link.wav");
-    if (!wave_files::kQtOnlyPlatform)
+    if (!wave_files::kQtFileLayer)
         expected.append(QString(QChar(0xDCFF)) + ".wav");
     QCOMPARE(listing.waveFiles, expected);
 }
 
 void TestFolderListing::listsFoldersIncludingLinkedOnes() {
-    const wave::FolderListing listing = wave::ListFolder(dir_.path());
+    const wave::FolderListing listing = wave::listFolder(dir_.path());
     QStringList expected{"folder.wav", "locked", "Sub"};
     if (wave_files::kLinks)
         expected.insert(1, "linked folder");
@@ -80,9 +79,9 @@ void TestFolderListing::listsFoldersIncludingLinkedOnes() {
 }
 
 void TestFolderListing::nameThatIsNotUtf8OpensAsListed() {
-    if (wave_files::kQtOnlyPlatform)
+    if (wave_files::kQtFileLayer)
         QSKIP(wave_files::kNoByteNames);
-    const wave::FolderListing listing = wave::ListFolder(dir_.path());
+    const wave::FolderListing listing = wave::listFolder(dir_.path());
     QVERIFY(!listing.waveFiles.isEmpty());
     const QString path = dir_.path() + '/' + listing.waveFiles.last();
     QCOMPARE(wave_files::nativePath(path), wave_files::nativePath(dir_.path()) + "/\xFF.wav");
@@ -111,7 +110,7 @@ void TestFolderListing::unreadableFolderIsReported() {
     QFETCH(QByteArray, cannotMake);
     if (!cannotMake.isEmpty())
         QSKIP(cannotMake.constData());
-    const wave::FolderListing listing = wave::ListFolder(folder);
+    const wave::FolderListing listing = wave::listFolder(folder);
     QVERIFY(!listing.readable);
     QCOMPARE(listing.error, reason);
     QVERIFY(listing.waveFiles.isEmpty() && listing.subfolders.isEmpty());

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
-
 #include "wave/folder_path.h"
 #include "wave/header_texts.h"
+
+#include <QtTest/QtTest>
 
 class TestHeaderTexts : public QObject {
     Q_OBJECT
@@ -124,7 +124,7 @@ void TestHeaderTexts::folderAndParents_data() {
 void TestHeaderTexts::folderAndParents() {
     QFETCH(QString, folder);
     QFETCH(QStringList, chain);
-    QCOMPARE(wave::FolderAndParents(folder), chain);
+    QCOMPARE(wave::folderAndParents(folder), chain);
 }
 
 QTEST_APPLESS_MAIN(TestHeaderTexts)

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
+#include "tests/support/gui_test.h"
+#include "tests/wave/wave_files.h"
+#include "ui/window_registry.h"
+#include "wave/wav_anal_main.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
-
-#include "tests/support/gui_test.h"
-#include "tests/wave/wave_files.h"
-#include "ui/window_registry.h"
-#include "wave/wav_anal_main.h"
+#include <QtTest/QtTest>
 
 namespace {
 

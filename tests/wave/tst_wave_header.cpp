@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-#include <QtTest/QtTest>
+#include "tests/wave/wave_files.h"
+#include "wave/wave_header.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "tests/wave/wave_files.h"
-#include "wave/wave_header.h"
+#include <QtTest/QtTest>
 
 Q_DECLARE_METATYPE(wave::WaveHeaderInfo)
 
@@ -182,7 +181,7 @@ void TestWaveHeader::awkwardNamesAreRead_data() {
 void TestWaveHeader::awkwardNamesAreRead() {
     QFETCH(QByteArray, nativeName);
     QFETCH(QString, expectedName);
-    if (wave_files::kQtOnlyPlatform && QString::fromUtf8(nativeName).toUtf8() != nativeName)
+    if (wave_files::kQtFileLayer && QString::fromUtf8(nativeName).toUtf8() != nativeName)
         QSKIP(wave_files::kNoByteNames);
     const QString name = wave_files::nameOf(nativeName);
     QCOMPARE(name, expectedName);

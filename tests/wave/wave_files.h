@@ -12,10 +12,10 @@
 // Test helpers that write wave headers and awkward files into a temporary folder.
 namespace wave_files {
 
-// Built on the Qt-only platform files (ZENDREL_PORTABLE, and always on Windows): file names
-// are then Unicode text, so a name whose bytes are not UTF-8 cannot be listed or opened as
-// it is on disk.
-inline constexpr bool kQtOnlyPlatform = ZENDREL_QT_ONLY_PLATFORM != 0;
+// Built on the Qt file layer (always on Windows; on request elsewhere): file names are then
+// Unicode text, so a name whose bytes are not UTF-8 cannot be listed or opened as it is on
+// disk.
+inline constexpr bool kQtFileLayer = ZENDREL_QT_FILE_LAYER != 0;
 
 // What only a POSIX system can put in a folder; the cases that need it skip elsewhere.
 inline constexpr bool kPosixSystem = ZENDREL_POSIX_SYSTEM != 0;
@@ -24,7 +24,7 @@ inline constexpr bool kSpecialFiles = kPosixSystem;
 inline constexpr bool kLinks = kPosixSystem;
 
 inline constexpr const char *kNoByteNames =
-    kPosixSystem ? "the Qt-only platform layer names files by Unicode text; bytes that are not "
+    kPosixSystem ? "the Qt file layer names files by Unicode text; bytes that are not "
                    "UTF-8 do not survive it"
                  : "Windows names files in UTF-16; a name cannot be bytes that are not UTF-8";
 inline constexpr const char *kNoSpecialFiles =

@@ -2,12 +2,11 @@
 // Copyright (C) 2026 Kelvorn R&D
 
 #include "tests/wave/wave_files.h"
+#include "wave/native_names.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "wave/native_names.h"
 
 namespace wave_files {
 

@@ -4,7 +4,12 @@
 // What the file selection window does on Windows alone: drive letters, paths written with
 // "\", names matched whatever their letter case, files that another program holds open.
 
-#include <QtTest/QtTest>
+#include "tests/support/gui_test.h"
+#include "tests/wave/wave_files.h"
+#include "ui/window_registry.h"
+#include "wave/drives.h"
+#include "wave/file_select.h"
+#include "wave/wav_anal_main.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,15 +19,9 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QtTest/QtTest>
 
 #include <windows.h>
-
-#include "tests/support/gui_test.h"
-#include "tests/wave/wave_files.h"
-#include "ui/window_registry.h"
-#include "wave/drives.h"
-#include "wave/file_select.h"
-#include "wave/wav_anal_main.h"
 
 namespace {
 
