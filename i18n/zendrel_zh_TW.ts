@@ -5,47 +5,47 @@
     <name>CcCode</name>
     <message>
         <source>International Telephone Country Code</source>
-        <translation type="unfinished"></translation>
+        <translation>國際電話國碼</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>Menu bar item that opens the help at once; &quot;&amp;&quot; marks the access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>說明(&amp;H)</translation>
     </message>
     <message>
         <source>Country code</source>
         <extracomment>Caption of the frame around the whole window: the telephone country code (81 for Japan) that the window composes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>國碼</translation>
     </message>
     <message>
         <source>Source country</source>
         <extracomment>Label above the list of the countries a call is dialled from (161 pixels wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>撥出國家</translation>
     </message>
     <message>
         <source>Select Source Country</source>
         <extracomment>Shown in the source list&apos;s field until a country is chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選擇撥出國家</translation>
     </message>
     <message>
         <source>Destination country</source>
         <extracomment>Label above the list of the countries a call goes to (161 pixels wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>目的地國家</translation>
     </message>
     <message>
         <source>Select Destination Country</source>
         <extracomment>Shown in the destination list&apos;s field until a country is chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選擇目的地國家</translation>
     </message>
     <message>
         <source>Dial this number first </source>
         <extracomment>Label above the composed digits (113 pixels wide); they are dialled before the area code. The English ends in a blank; a translation need not.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>先撥這組號碼</translation>
     </message>
     <message>
         <source>Submit</source>
         <extracomment>Button that composes the digits to dial; only 49 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>查詢</translation>
     </message>
 </context>
 <context>
@@ -59,7 +59,13 @@
  Domestic station code       +        3456-
  Domestic telephone code              7890</source>
         <extracomment>The help is shown in a fixed-pitch font in a box 54 columns wide (a CJK character takes two): keep every line within it, and the &quot;+&quot; and the digits of all six rows lined up in their columns. The digits are those of the other paragraphs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>國際電話號碼的撥號順序：
+ 撥出國的國際冠碼            +        011-
+ 目的地國碼                  +        81-
+ 國內長途冠碼                +        (0)-
+ 區域號碼                    +        3-
+ 局碼                        +        3456-
+ 用戶號碼                             7890</translation>
     </message>
     <message>
         <source>Utility function:
@@ -69,32 +75,40 @@
  are generated based upon both source and destination
  country information given.</source>
         <extracomment>Help paragraph in a box 54 columns wide (a CJK character takes two); break the lines to fit and indent them by one blank. &quot;Source country code&quot; is the international access code dialled in the source country, as in the first paragraph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>功能：
+ 依所選的撥出國家與目的地國家，產生撥出國的國際
+ 冠碼、目的地國碼，以及括號內的國內長途冠碼 (上例
+ 中的 011-81-(0)-)。</translation>
     </message>
     <message>
         <source>Examples:
 (A) International call (from USA to Japan)
   Dial 011-81-3-3456-7890.</source>
         <extracomment>Help paragraph in a box 54 columns wide (a CJK character takes two).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>範例：
+(A) 國際電話 (從美國打到日本)
+  撥 011-81-3-3456-7890。</translation>
     </message>
     <message>
         <source>(B) Domestic long distance call (from outside of
   Tokyo, Japan to Tokyo, Japan)
   Dial 0-3-3456-7890.</source>
         <extracomment>Help paragraph in a box 54 columns wide (a CJK character takes two).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(B) 國內長途電話 (從日本東京以外的地區打到
+  東京)
+  撥 0-3-3456-7890。</translation>
     </message>
     <message>
         <source>(C) Domestic local call (within Tokyo)
   Dial 3456-7890.</source>
         <extracomment>Help paragraph in a box 54 columns wide (a CJK character takes two).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(C) 市內電話 (在東京市內)
+  撥 3456-7890。</translation>
     </message>
     <message>
         <source>~ (tilde) denotes to wait until tone is returned.</source>
         <extracomment>Last line of the help, in a box 54 columns wide (a CJK character takes two).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>~ (波浪號) 表示等候撥號音後再撥。</translation>
     </message>
 </context>
 <context>
@@ -136,7 +150,7 @@
     </message>
     <message>
         <source>Antigua</source>
-        <translation type="unfinished"></translation>
+        <translation>安地卡</translation>
     </message>
     <message>
         <source>Argentina</source>
@@ -155,21 +169,21 @@
     </message>
     <message>
         <source>Ascension Island</source>
-        <translation type="unfinished"></translation>
+        <translation>阿森松島</translation>
     </message>
     <message>
         <source>Australia (Voice)</source>
         <extracomment>Australia&apos;s access code for voice calls.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>澳洲 (語音)</translation>
     </message>
     <message>
         <source>Australia (Fax)</source>
-        <translation type="unfinished"></translation>
+        <translation>澳洲 (傳真)</translation>
     </message>
     <message>
         <source>Australia (Bulk)</source>
         <extracomment>Australia&apos;s access code for bulk calls.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>澳洲 (大量)</translation>
     </message>
     <message>
         <source>Austria</source>
@@ -203,7 +217,7 @@
     </message>
     <message>
         <source>Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>巴布達</translation>
     </message>
     <message>
         <source>Belarus</source>
@@ -238,19 +252,19 @@
     <message>
         <source>Bolivia (Entel)</source>
         <extracomment>A carrier&apos;s access code; carriers keep their own names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玻利維亞 (Entel)</translation>
     </message>
     <message>
         <source>Bolivia (AES Communications)</source>
-        <translation type="unfinished"></translation>
+        <translation>玻利維亞 (AES Communications)</translation>
     </message>
     <message>
         <source>Bolivia (Teledata)</source>
-        <translation type="unfinished"></translation>
+        <translation>玻利維亞 (Teledata)</translation>
     </message>
     <message>
         <source>Bolivia (Boliviatel)</source>
-        <translation type="unfinished"></translation>
+        <translation>玻利維亞 (Boliviatel)</translation>
     </message>
     <message>
         <source>Bosnia &amp; Herzegovina</source>
@@ -264,15 +278,15 @@
     </message>
     <message>
         <source>Brazil (Embratel)</source>
-        <translation type="unfinished"></translation>
+        <translation>巴西 (Embratel)</translation>
     </message>
     <message>
         <source>Brazil (Intelig)</source>
-        <translation type="unfinished"></translation>
+        <translation>巴西 (Intelig)</translation>
     </message>
     <message>
         <source>Brazil (Mobile phones)</source>
-        <translation type="unfinished"></translation>
+        <translation>巴西 (手機)</translation>
     </message>
     <message>
         <source>British Virgin Islands</source>
@@ -336,7 +350,7 @@
     </message>
     <message>
         <source>Chatham Island</source>
-        <translation type="unfinished"></translation>
+        <translation>查塔姆群島</translation>
     </message>
     <message>
         <source>Chile</source>
@@ -360,15 +374,15 @@
     </message>
     <message>
         <source>Colombia (Orbitel)</source>
-        <translation type="unfinished"></translation>
+        <translation>哥倫比亞 (Orbitel)</translation>
     </message>
     <message>
         <source>Colombia (ETB/Mundo)</source>
-        <translation type="unfinished"></translation>
+        <translation>哥倫比亞 (ETB/Mundo)</translation>
     </message>
     <message>
         <source>Colombia (Telecom)</source>
-        <translation type="unfinished"></translation>
+        <translation>哥倫比亞 (Telecom)</translation>
     </message>
     <message>
         <source>Comoros</source>
@@ -423,7 +437,7 @@
     <message>
         <source>Czech Republic ()</source>
         <extracomment>A further access code of the country, of a carrier the list does not name: keep the empty parentheses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>捷克 ()</translation>
     </message>
     <message>
         <source>Denmark</source>
@@ -432,7 +446,7 @@
     </message>
     <message>
         <source>Diego Garcia</source>
-        <translation type="unfinished"></translation>
+        <translation>迪戈加西亞島</translation>
     </message>
     <message>
         <source>Djibouti</source>
@@ -456,7 +470,7 @@
     </message>
     <message>
         <source>Easter Island</source>
-        <translation type="unfinished"></translation>
+        <translation>復活節島</translation>
     </message>
     <message>
         <source>Ecuador</source>
@@ -495,8 +509,8 @@
     </message>
     <message>
         <source>Falkland Islands</source>
-        <translatorcomment>ISO 3166-1 FK, from iso-codes 4.15.0</translatorcomment>
-        <translation>福克蘭群島 (馬維娜斯)</translation>
+        <translatorcomment>Everyday name in Taiwan; iso-codes has 福克蘭群島 (馬維娜斯) for FK</translatorcomment>
+        <translation>福克蘭群島</translation>
     </message>
     <message>
         <source>Fiji Islands</source>
@@ -511,31 +525,31 @@
     <message>
         <source>Finland ()</source>
         <extracomment>A further access code of the country, of a carrier the list does not name: keep the empty parentheses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>芬蘭 ()</translation>
     </message>
     <message>
         <source>France (France Telecom)</source>
-        <translation type="unfinished"></translation>
+        <translation>法國 (France Telecom)</translation>
     </message>
     <message>
         <source>France (Tele 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>法國 (Tele 2)</translation>
     </message>
     <message>
         <source>France (Omnicom)</source>
-        <translation type="unfinished"></translation>
+        <translation>法國 (Omnicom)</translation>
     </message>
     <message>
         <source>France (LE 7 Cegetel)</source>
-        <translation type="unfinished"></translation>
+        <translation>法國 (LE 7 Cegetel)</translation>
     </message>
     <message>
         <source>France (9 Telecom)</source>
-        <translation type="unfinished"></translation>
+        <translation>法國 (9 Telecom)</translation>
     </message>
     <message>
         <source>French Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>法屬安地列斯</translation>
     </message>
     <message>
         <source>French Guiana</source>
@@ -604,7 +618,7 @@
     </message>
     <message>
         <source>Guantanamo Bay</source>
-        <translation type="unfinished"></translation>
+        <translation>關達那摩灣</translation>
     </message>
     <message>
         <source>Guatemala</source>
@@ -638,15 +652,15 @@
     </message>
     <message>
         <source>Hong Kong (HKCWT)</source>
-        <translation type="unfinished"></translation>
+        <translation>香港 (HKCWT)</translation>
     </message>
     <message>
         <source>Hong Kong (New World)</source>
-        <translation type="unfinished"></translation>
+        <translation>香港 (New World)</translation>
     </message>
     <message>
         <source>Hong Kong (Hutchison)</source>
-        <translation type="unfinished"></translation>
+        <translation>香港 (Hutchison)</translation>
     </message>
     <message>
         <source>Hungary</source>
@@ -665,13 +679,13 @@
     </message>
     <message>
         <source>Indonesia</source>
-        <translatorcomment>ISO 3166-1 ID, from iso-codes 4.15.0</translatorcomment>
-        <translation>印度尼西亞</translation>
+        <translatorcomment>Everyday name in Taiwan; iso-codes has 印度尼西亞 for ID</translatorcomment>
+        <translation>印尼</translation>
     </message>
     <message>
         <source>Indonesia ()</source>
         <extracomment>A further access code of the country, of a carrier the list does not name: keep the empty parentheses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>印尼 ()</translation>
     </message>
     <message>
         <source>Iran</source>
@@ -691,7 +705,7 @@
     <message>
         <source>Ireland (North)</source>
         <extracomment>Northern Ireland.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>北愛爾蘭</translation>
     </message>
     <message>
         <source>Israel</source>
@@ -700,15 +714,15 @@
     </message>
     <message>
         <source>Israel (Golden Lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>以色列 (Golden Lines)</translation>
     </message>
     <message>
         <source>Israel (Barak)</source>
-        <translation type="unfinished"></translation>
+        <translation>以色列 (Barak)</translation>
     </message>
     <message>
         <source>Israel (Bezeq)</source>
-        <translation type="unfinished"></translation>
+        <translation>以色列 (Bezeq)</translation>
     </message>
     <message>
         <source>Italy</source>
@@ -727,19 +741,19 @@
     </message>
     <message>
         <source>Japan (KDD)</source>
-        <translation type="unfinished"></translation>
+        <translation>日本 (KDD)</translation>
     </message>
     <message>
         <source>Japan (Myline/Myline Plus)</source>
-        <translation type="unfinished"></translation>
+        <translation>日本 (Myline/Myline Plus)</translation>
     </message>
     <message>
         <source>Japan (Cable &amp; Wireless IDC)</source>
-        <translation type="unfinished"></translation>
+        <translation>日本 (Cable &amp; Wireless IDC)</translation>
     </message>
     <message>
         <source>Japan (Japan Telecom)</source>
-        <translation type="unfinished"></translation>
+        <translation>日本 (Japan Telecom)</translation>
     </message>
     <message>
         <source>Jordan</source>
@@ -774,7 +788,7 @@
     <message>
         <source>Korea (South) ()</source>
         <extracomment>A further access code of the country, of a carrier the list does not name: keep the empty parentheses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>南韓 ()</translation>
     </message>
     <message>
         <source>Kuwait</source>
@@ -908,8 +922,8 @@
     </message>
     <message>
         <source>Midway Island</source>
-        <translatorcomment>ISO 3166-3 MIUM, from iso-codes 4.15.0</translatorcomment>
-        <translation>中途群島</translation>
+        <translatorcomment>Everyday name in Taiwan; iso-codes has 中途群島 for MIUM</translatorcomment>
+        <translation>中途島</translation>
     </message>
     <message>
         <source>Moldova</source>
@@ -973,7 +987,7 @@
     </message>
     <message>
         <source>Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>尼維斯</translation>
     </message>
     <message>
         <source>New Caledonia</source>
@@ -1077,7 +1091,7 @@
     </message>
     <message>
         <source>Portugal (Rubicon/BT)</source>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙 (Rubicon/BT)</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
@@ -1101,8 +1115,8 @@
     </message>
     <message>
         <source>Russia</source>
-        <translatorcomment>ISO 3166-1 RU, from iso-codes 4.15.0</translatorcomment>
-        <translation>俄羅斯聯邦</translation>
+        <translatorcomment>Everyday name in Taiwan; iso-codes has 俄羅斯聯邦 for RU</translatorcomment>
+        <translation>俄羅斯</translation>
     </message>
     <message>
         <source>Rwanda</source>
@@ -1111,7 +1125,7 @@
     </message>
     <message>
         <source>St. Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>聖赫勒拿</translation>
     </message>
     <message>
         <source>St. Kitts/Nevis</source>
@@ -1155,31 +1169,31 @@
     </message>
     <message>
         <source>Singapore (Singtel IDD)</source>
-        <translation type="unfinished"></translation>
+        <translation>新加坡 (Singtel IDD)</translation>
     </message>
     <message>
         <source>Singapore (MobileOne IDD)</source>
-        <translation type="unfinished"></translation>
+        <translation>新加坡 (MobileOne IDD)</translation>
     </message>
     <message>
         <source>Singapore (Starhub IDD)</source>
-        <translation type="unfinished"></translation>
+        <translation>新加坡 (Starhub IDD)</translation>
     </message>
     <message>
         <source>Singapore (Singtel FaxPlus)</source>
-        <translation type="unfinished"></translation>
+        <translation>新加坡 (Singtel FaxPlus)</translation>
     </message>
     <message>
         <source>Singapore (Singtel BudgetCall)</source>
-        <translation type="unfinished"></translation>
+        <translation>新加坡 (Singtel BudgetCall)</translation>
     </message>
     <message>
         <source>Singapore (Starhub I-Call)</source>
-        <translation type="unfinished"></translation>
+        <translation>新加坡 (Starhub I-Call)</translation>
     </message>
     <message>
         <source>Singapore (Singtel V019)</source>
-        <translation type="unfinished"></translation>
+        <translation>新加坡 (Singtel V019)</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
@@ -1353,8 +1367,8 @@
     </message>
     <message>
         <source>Vatican City</source>
-        <translatorcomment>ISO 3166-1 VA, from iso-codes 4.15.0</translatorcomment>
-        <translation>教廷 (梵蒂岡城市國)</translation>
+        <translatorcomment>Everyday name in Taiwan; iso-codes has 教廷 (梵蒂岡城市國) for VA</translatorcomment>
+        <translation>梵蒂岡</translation>
     </message>
     <message>
         <source>Venezuela</source>
@@ -1378,8 +1392,8 @@
     </message>
     <message>
         <source>Yugoslavia</source>
-        <translatorcomment>ISO 3166-3 YUCS, from iso-codes 4.15.0</translatorcomment>
-        <translation>南斯拉夫社會主義聯邦共和國</translation>
+        <translatorcomment>Everyday name in Taiwan; iso-codes has 南斯拉夫社會主義聯邦共和國 for YUCS</translatorcomment>
+        <translation>南斯拉夫</translation>
     </message>
     <message>
         <source>Zambia</source>
@@ -1388,7 +1402,7 @@
     </message>
     <message>
         <source>Zanzibar</source>
-        <translation type="unfinished"></translation>
+        <translation>尚吉巴</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
@@ -1397,8 +1411,8 @@
     </message>
     <message>
         <source>Australia</source>
-        <translatorcomment>ISO 3166-1 AU, from iso-codes 4.15.0</translatorcomment>
-        <translation>澳大利亞</translation>
+        <translatorcomment>Everyday name in Taiwan; iso-codes has 澳大利亞 for AU</translatorcomment>
+        <translation>澳洲</translation>
     </message>
     <message>
         <source>Bolivia</source>
@@ -1437,7 +1451,7 @@
     </message>
     <message>
         <source>St.Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>聖赫勒拿</translation>
     </message>
     <message>
         <source>St.Kitts/Nevis</source>
@@ -1475,7 +1489,7 @@
     <message>
         <source>%1 (%2)</source>
         <extracomment>An item that the typed text found by another name or a code, not by the name the list shows: %1 is that name, %2 what was found, as in &quot;United Kingdom (+44)&quot; or &quot;United States of America (USA)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1483,7 +1497,7 @@
     <message>
         <source>Error</source>
         <extracomment>Title of the box that tells of a failure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
 </context>
 <context>
@@ -1491,69 +1505,69 @@
     <message>
         <source>Open</source>
         <extracomment>Title of the window that chooses the wave file to open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>磁碟機</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>Analyze</source>
-        <translation type="unfinished"></translation>
+        <translation>分析</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>File type:  wave files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>類型：WAV 檔案 (*.wav)</translation>
     </message>
     <message>
         <source>The drive %1 is not ready.</source>
         <extracomment>%1 is a drive (on Windows, a drive letter); it has no medium in it, as an empty card reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>磁碟機 %1 尚未就緒。</translation>
     </message>
     <message>
         <source>Selected file, %1</source>
         <extracomment>What a screen reader says for the selected file box; %1 is the path, or &quot;none&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選取的檔案，%1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>Open file first.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先開啟檔案。</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
         <extracomment>%1 is the folder, %2 why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取資料夾 %1：%2。</translation>
     </message>
 </context>
 <context>
     <name>FolderListing</name>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到檔案或目錄</translation>
     </message>
     <message>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>不是目錄</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>存取被拒</translation>
     </message>
 </context>
 <context>
@@ -1561,34 +1575,34 @@
     <message>
         <source>dddd d MMMM yyyy</source>
         <extracomment>How a screen reader names a day cell. A QLocale date format: d day, M month number, MMMM month name, yyyy year, dddd weekday name; Latin letters meant as text go in single quotes. For example &quot;yyyy年M月d日dddd&quot;, &quot;dddd, d. MMMM yyyy&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yyyy年M月d日 dddd</translation>
     </message>
     <message>
         <source>Calendar</source>
         <extracomment>The window&apos;s title.
 ----------
 The caption of the frame round the month grid and the two lists.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>月曆</translation>
     </message>
     <message>
         <source>Month</source>
         <extracomment>Caption of the month list, 41 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Year</source>
         <extracomment>Caption of the year list, 33 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>MMMM yyyy</source>
         <extracomment>How a screen reader names the month grid. A QLocale date format: MMMM month name, M month number, yyyy year; Latin letters meant as text go in single quotes. For example &quot;yyyy年M月&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yyyy年M月</translation>
     </message>
     <message>
         <source>%1, today</source>
         <extracomment>How a screen reader names today&apos;s day cell: %1 is the date, as spoken for a day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，今天</translation>
     </message>
 </context>
 <context>
@@ -1596,7 +1610,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     <message>
         <source>Help</source>
         <extracomment>Title of the converter&apos;s and the dialer&apos;s help windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>說明</translation>
     </message>
 </context>
 <context>
@@ -2634,1176 +2648,1176 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     <name>Other country names</name>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>阿富汗</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>阿爾巴尼亞</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>阿爾及利亞</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>美屬薩摩亞</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>安道爾</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>安哥拉</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>安圭拉</translation>
     </message>
     <message>
         <source>Antigua|Antigua and Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>安地卡|安地卡及巴布達</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>阿根廷</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>亞美尼亞</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>阿路巴</translation>
     </message>
     <message>
         <source>Ascension Island</source>
-        <translation type="unfinished"></translation>
+        <translation>阿森松島|亞森欣島</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>澳洲|澳大利亞</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>奧地利</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>亞塞拜然</translation>
     </message>
     <message>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>巴哈馬</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>巴林</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>孟加拉</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>巴貝多</translation>
     </message>
     <message>
         <source>Barbuda|Antigua and Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>巴布達|安地卡及巴布達</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>白俄羅斯|白俄</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>比利時</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>貝里斯</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>貝南</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>百慕達</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>不丹</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>玻利維亞</translation>
     </message>
     <message>
         <source>Bosnia &amp; Herzegovina</source>
-        <translation type="unfinished"></translation>
+        <translation>波士尼亞及赫塞哥維納|波士尼亞|波赫</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>波札那</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>巴西</translation>
     </message>
     <message>
         <source>British Virgin Islands|BVI</source>
-        <translation type="unfinished"></translation>
+        <translation>英屬維京群島|英屬處女群島</translation>
     </message>
     <message>
         <source>Brunei</source>
-        <translation type="unfinished"></translation>
+        <translation>汶萊|汶萊達魯薩蘭國</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>保加利亞</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>布吉納法索</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>蒲隆地</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>柬埔寨|高棉</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>喀麥隆</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>加拿大</translation>
     </message>
     <message>
         <source>CapeVerde Islands|Cape Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>維德角</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>開曼群島</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>中非共和國|中非</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>查德</translation>
     </message>
     <message>
         <source>Chatham Island</source>
-        <translation type="unfinished"></translation>
+        <translation>查塔姆群島</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>智利</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>中國|中華人民共和國|中國大陸|大陸</translation>
     </message>
     <message>
         <source>Christmas Island</source>
-        <translation type="unfinished"></translation>
+        <translation>聖誕島</translation>
     </message>
     <message>
         <source>Cocos-Keeling Islands|Cocos Islands|Keeling Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>科科斯 (基林) 群島|科科斯群島|基林群島</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>哥倫比亞</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>葛摩</translation>
     </message>
     <message>
         <source>Congo|Republic of the Congo|Congo-Brazzaville</source>
-        <translation type="unfinished"></translation>
+        <translation>剛果|剛果共和國|剛果布拉薩</translation>
     </message>
     <message>
         <source>Congo (Zaire)|DR Congo|DRC|Democratic Republic of the Congo|Congo-Kinshasa</source>
-        <translation type="unfinished"></translation>
+        <translation>剛果民主共和國|民主剛果|剛果金夏沙|薩伊</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>庫克群島</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>哥斯大黎加</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>克羅埃西亞</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>古巴</translation>
     </message>
     <message>
         <source>Curaçao</source>
-        <translation type="unfinished"></translation>
+        <translation>古拉索|庫拉索</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>賽普勒斯</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>捷克|捷克共和國</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>丹麥</translation>
     </message>
     <message>
         <source>Diego Garcia</source>
-        <translation type="unfinished"></translation>
+        <translation>迪戈加西亞島|英屬印度洋領地</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>吉布地</translation>
     </message>
     <message>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>多米尼克</translation>
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>多明尼加共和國|多明尼加</translation>
     </message>
     <message>
         <source>East Timor</source>
-        <translation type="unfinished"></translation>
+        <translation>東帝汶</translation>
     </message>
     <message>
         <source>Easter Island|Rapa Nui</source>
-        <translation type="unfinished"></translation>
+        <translation>復活節島|拉帕努伊</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>厄瓜多</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>埃及</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>赤道幾內亞</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>厄利垂亞</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>愛沙尼亞</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>衣索比亞</translation>
     </message>
     <message>
         <source>Faeroe Islands|Faroes</source>
-        <translation type="unfinished"></translation>
+        <translation>法羅群島</translation>
     </message>
     <message>
         <source>Falkland Islands|Falklands</source>
-        <translation type="unfinished"></translation>
+        <translation>福克蘭群島|馬維納斯群島</translation>
     </message>
     <message>
         <source>Fiji Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>斐濟|斐濟群島</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>芬蘭</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>法國</translation>
     </message>
     <message>
         <source>French Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>法屬安地列斯|法屬西印度群島</translation>
     </message>
     <message>
         <source>French Guiana</source>
-        <translation type="unfinished"></translation>
+        <translation>法屬蓋亞那</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>法屬玻里尼西亞</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>加彭</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>甘比亞</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>喬治亞|格魯吉亞</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>德國|德意志</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>迦納</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>直布羅陀</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>希臘</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>格陵蘭</translation>
     </message>
     <message>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>格瑞那達</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>瓜地洛普</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>關島</translation>
     </message>
     <message>
         <source>Guantanamo Bay</source>
-        <translation type="unfinished"></translation>
+        <translation>關達那摩灣|關塔那摩</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>瓜地馬拉</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>幾內亞比索</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>幾內亞</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>蓋亞那</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>海地</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>宏都拉斯</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>香港</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>匈牙利</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>冰島</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>印度</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>印尼|印度尼西亞</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>伊朗|波斯</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>伊拉克</translation>
     </message>
     <message>
         <source>Ireland|Republic of Ireland|Eire</source>
-        <translation type="unfinished"></translation>
+        <translation>愛爾蘭|愛爾蘭共和國</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>以色列</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>義大利|意大利</translation>
     </message>
     <message>
         <source>Ivory Coast</source>
-        <translation type="unfinished"></translation>
+        <translation>象牙海岸</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>牙買加</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>日本</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>約旦</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>哈薩克</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>肯亞</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>吉里巴斯</translation>
     </message>
     <message>
         <source>Korea (North)|DPRK</source>
-        <translation type="unfinished"></translation>
+        <translation>北韓|朝鮮|北朝鮮</translation>
     </message>
     <message>
         <source>Korea (South)|Republic of Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>南韓|韓國|大韓民國</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>科威特</translation>
     </message>
     <message>
         <source>Kyrgyz Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>吉爾吉斯</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>寮國|老撾</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>拉脫維亞</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>黎巴嫩</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>賴索托</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>賴比瑞亞</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation type="unfinished"></translation>
+        <translation>利比亞</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>列支敦斯登</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>立陶宛</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>盧森堡</translation>
     </message>
     <message>
         <source>Macau</source>
-        <translation type="unfinished"></translation>
+        <translation>澳門</translation>
     </message>
     <message>
         <source>Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>北馬其頓|馬其頓</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>馬達加斯加</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>馬拉威</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>馬來西亞|大馬</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>馬爾地夫</translation>
     </message>
     <message>
         <source>Mali Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>馬利|馬里</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>馬爾他</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>馬紹爾群島</translation>
     </message>
     <message>
         <source>Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>馬丁尼克</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>茅利塔尼亞</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>模里西斯</translation>
     </message>
     <message>
         <source>Mayotte Island</source>
-        <translation type="unfinished"></translation>
+        <translation>馬約特|馬約特島</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>墨西哥</translation>
     </message>
     <message>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>密克羅尼西亞聯邦|密克羅尼西亞</translation>
     </message>
     <message>
         <source>Midway Island</source>
-        <translation type="unfinished"></translation>
+        <translation>中途島|中途群島</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>摩爾多瓦</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>摩納哥</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙古|蒙古國|外蒙古</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙塞拉特島</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>摩洛哥</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>莫三比克</translation>
     </message>
     <message>
         <source>Myanmar|Burma</source>
-        <translation type="unfinished"></translation>
+        <translation>緬甸</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>納米比亞</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>諾魯</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>尼泊爾</translation>
     </message>
     <message>
         <source>Netherlands|Holland|The Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>荷蘭|尼德蘭</translation>
     </message>
     <message>
         <source>Netherlands Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>荷屬安地列斯</translation>
     </message>
     <message>
         <source>Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>尼維斯|尼維斯島</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>新喀里多尼亞</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>紐西蘭|新西蘭</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>尼加拉瓜</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>尼日</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>奈及利亞</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>紐埃</translation>
     </message>
     <message>
         <source>Norfolk Island</source>
-        <translation type="unfinished"></translation>
+        <translation>諾福克島</translation>
     </message>
     <message>
         <source>Northern Marianas Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>北馬里亞納群島|塞班島</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>挪威</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>阿曼</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>巴基斯坦</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>帛琉</translation>
     </message>
     <message>
         <source>Palestine</source>
-        <translation type="unfinished"></translation>
+        <translation>巴勒斯坦</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>巴拿馬</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>巴布亞紐幾內亞|巴紐</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>巴拉圭</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>祕魯</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>菲律賓|菲國</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>波蘭</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>波多黎各</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>卡達</translation>
     </message>
     <message>
         <source>Réunion Island</source>
-        <translation type="unfinished"></translation>
+        <translation>留尼旺島|留尼旺</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>羅馬尼亞</translation>
     </message>
     <message>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>俄羅斯|俄國|俄羅斯聯邦</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>盧安達</translation>
     </message>
     <message>
         <source>St.Helena|Saint Helena|St. Helena|St Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>聖赫勒拿|聖赫勒拿島</translation>
     </message>
     <message>
         <source>St.Kitts/Nevis|St. Kitts and Nevis|St Kitts</source>
-        <translation type="unfinished"></translation>
+        <translation>聖克里斯多福及尼維斯|聖克里斯多福</translation>
     </message>
     <message>
         <source>St.Lucia|St. Lucia|St Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>聖露西亞</translation>
     </message>
     <message>
         <source>St.Pierre &amp; Miquelon|St. Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>聖皮耶及密克隆群島</translation>
     </message>
     <message>
         <source>St.Vincent &amp; Grenadines|St. Vincent and the Grenadines|St Vincent</source>
-        <translation type="unfinished"></translation>
+        <translation>聖文森及格瑞納丁|聖文森</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>聖馬利諾</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>沙烏地阿拉伯|沙烏地</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>塞內加爾</translation>
     </message>
     <message>
         <source>Serbia</source>
-        <translation type="unfinished"></translation>
+        <translation>塞爾維亞</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>獅子山</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>新加坡|星國|星加坡</translation>
     </message>
     <message>
         <source>Slovak Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>斯洛伐克</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>斯洛維尼亞</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>索馬利亞</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>南非</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>斯里蘭卡|錫蘭</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>蘇丹</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>蘇利南</translation>
     </message>
     <message>
         <source>Swaziland</source>
-        <translation type="unfinished"></translation>
+        <translation>史瓦帝尼|史瓦濟蘭</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>瑞典</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>瑞士</translation>
     </message>
     <message>
         <source>Syria</source>
-        <translation type="unfinished"></translation>
+        <translation>敘利亞</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>臺灣|台灣|中華民國</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>塔吉克</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>坦尚尼亞</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>泰國</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>多哥</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>托克勞</translation>
     </message>
     <message>
         <source>Tonga Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>東加</translation>
     </message>
     <message>
         <source>Trinidad &amp; Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>千里達及托巴哥|千里達</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>突尼西亞</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>土耳其</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>土庫曼</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>吐瓦魯</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>烏干達</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>烏克蘭</translation>
     </message>
     <message>
         <source>United Arab Emirates|UAE|Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>阿拉伯聯合大公國|阿聯|阿聯酋</translation>
     </message>
     <message>
         <source>United Kingdom|UK|Britain|Great Britain|England|Scotland|Wales|Northern Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>英國|大不列顛|聯合王國|英格蘭|蘇格蘭|威爾斯|北愛爾蘭</translation>
     </message>
     <message>
         <source>United States of America|USA|US|America|United States|U.S.A.</source>
-        <translation type="unfinished"></translation>
+        <translation>美國|美利堅合眾國|美利堅</translation>
     </message>
     <message>
         <source>USVirgin Islands|US Virgin Islands|U.S. Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>美屬維京群島|美屬處女群島</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>烏拉圭</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>烏茲別克</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>萬那杜</translation>
     </message>
     <message>
         <source>Vatican City|Vatican</source>
-        <translation type="unfinished"></translation>
+        <translation>梵蒂岡|教廷|梵蒂岡城國</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>委內瑞拉</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>越南</translation>
     </message>
     <message>
         <source>Wake Island</source>
-        <translation type="unfinished"></translation>
+        <translation>威克島</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>葉門</translation>
     </message>
     <message>
         <source>Yugoslavia</source>
-        <translation type="unfinished"></translation>
+        <translation>南斯拉夫</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>尚比亞</translation>
     </message>
     <message>
         <source>Zanzibar</source>
-        <translation type="unfinished"></translation>
+        <translation>尚吉巴|桑給巴爾</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>辛巴威</translation>
     </message>
 </context>
 <context>
     <name>PlimMain</name>
     <message>
         <source>Zendrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zendrel</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>選項(&amp;O)</translation>
     </message>
     <message>
         <source>Unit Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>單位換算</translation>
     </message>
     <message>
         <source>Country Code</source>
-        <translation type="unfinished"></translation>
+        <translation>國碼</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>月曆</translation>
     </message>
     <message>
         <source>Wave File Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV 檔案分析</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>結束(&amp;X)</translation>
     </message>
     <message>
         <source>    Kelvorn R&amp;D presents.... </source>
         <extracomment>The greeting under the menu; the blanks in front place it as designed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    Kelvorn R&amp;D 呈獻.... </translation>
     </message>
 </context>
 <context>
     <name>UConv</name>
     <message>
         <source>Unit Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>單位換算</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>說明(&amp;H)</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A button&apos;s spoken name: %1 its caption (Convert, Clear), %2 the category it acts on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>Length/Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>長度/距離</translation>
     </message>
     <message>
         <source>length/distance</source>
-        <translation type="unfinished"></translation>
+        <translation>長度/距離</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>面積</translation>
     </message>
     <message>
         <source>area</source>
-        <translation type="unfinished"></translation>
+        <translation>面積</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>體積</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>體積</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>重量</translation>
     </message>
     <message>
         <source>weight</source>
-        <translation type="unfinished"></translation>
+        <translation>重量</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>溫度</translation>
     </message>
     <message>
         <source>temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>溫度</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>km</source>
-        <translation type="unfinished"></translation>
+        <translation>km</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>foot</source>
-        <translation type="unfinished"></translation>
+        <translation>英尺</translation>
     </message>
     <message>
         <source>yard</source>
-        <translation type="unfinished"></translation>
+        <translation>碼</translation>
     </message>
     <message>
         <source>mile</source>
-        <translation type="unfinished"></translation>
+        <translation>英里</translation>
     </message>
     <message>
         <source>         {feet           +          inch}</source>
         <extracomment>One caption over two boxes, &quot;feet&quot; over the left one and &quot;inch&quot; over the right; the blanks place the words over their boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>         {英尺              +            英寸}</translation>
     </message>
     <message>
         <source>feet + inch, feet</source>
-        <translation type="unfinished"></translation>
+        <translation>英尺 + 英寸，英尺</translation>
     </message>
     <message>
         <source>feet + inch, inch</source>
-        <translation type="unfinished"></translation>
+        <translation>英尺 + 英寸，英寸</translation>
     </message>
     <message>
         <source>sq. m</source>
         <extracomment>Square metre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>平方公尺</translation>
     </message>
     <message>
         <source>sq. km</source>
         <extracomment>Square kilometre.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>平方公里</translation>
     </message>
     <message>
         <source>Tsubo</source>
         <extracomment>Traditional Japanese unit of area (坪).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>坪</translation>
     </message>
     <message>
         <source>sq. ft</source>
         <extracomment>Square foot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>平方英尺</translation>
     </message>
     <message>
         <source>sq. yd</source>
         <extracomment>Square yard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>平方碼</translation>
     </message>
     <message>
         <source>ha</source>
         <extracomment>Hectare.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>公頃</translation>
     </message>
     <message>
         <source>acre</source>
-        <translation type="unfinished"></translation>
+        <translation>英畝</translation>
     </message>
     <message>
         <source>litter</source>
         <extracomment>The litre; spelt &quot;litter&quot; as designed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>公升</translation>
     </message>
     <message>
         <source>gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>加侖</translation>
     </message>
     <message>
         <source>quart</source>
-        <translation type="unfinished"></translation>
+        <translation>夸脫</translation>
     </message>
     <message>
         <source>pint</source>
-        <translation type="unfinished"></translation>
+        <translation>品脫</translation>
     </message>
     <message>
         <source>fluid ounce</source>
-        <translation type="unfinished"></translation>
+        <translation>液量盎司</translation>
     </message>
     <message>
         <source>Go</source>
         <extracomment>Traditional Japanese unit of volume (合), not the verb.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>合</translation>
     </message>
     <message>
         <source>Sho</source>
         <extracomment>Traditional Japanese unit of volume (升).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>升</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>公克</translation>
     </message>
     <message>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>公斤</translation>
     </message>
     <message>
         <source>oz</source>
         <extracomment>Ounce (weight).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>盎司</translation>
     </message>
     <message>
         <source>lb</source>
         <extracomment>Pound (weight).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>磅</translation>
     </message>
     <message>
         <source>Degrees of Celcius</source>
         <extracomment>Spelt &quot;Celcius&quot; as designed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>攝氏溫度</translation>
     </message>
     <message>
         <source>Degrees of Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>華氏溫度</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>換算</translation>
     </message>
 </context>
 <context>
@@ -3828,219 +3842,237 @@ Examples:
 (B) Length/Distance
   Input 5 feet 11 inches to {feet + inch} and click &lt;Convert&gt;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>功能：
+ 在欄位中輸入一或兩個數值後按 &lt;換算&gt;，換算成各單位
+的數值會同時顯示在所有欄位中。
+
+ 長度/距離 (一維)、面積 (二維)、體積 (三維)、重量、
+溫度這五個類別彼此獨立。
+
+ 長度/距離中的 {英尺 + 英寸} 可方便地將身高與 &lt;cm&gt;
+互相換算。
+
+
+範例：
+(A) 長度/距離
+  在 &lt;cm&gt; 欄位輸入 180，然後按 &lt;換算&gt;。
+
+(B) 長度/距離
+  在 {英尺 + 英寸} 輸入 5 英尺 11 英寸，然後按
+  &lt;換算&gt;。
+</translation>
     </message>
 </context>
 <context>
     <name>UnitRelation</name>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>km</source>
-        <translation type="unfinished"></translation>
+        <translation>km</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>foot</source>
-        <translation type="unfinished"></translation>
+        <translation>英尺</translation>
     </message>
     <message>
         <source>feet</source>
-        <translation type="unfinished"></translation>
+        <translation>英尺</translation>
     </message>
     <message>
         <source>yard</source>
-        <translation type="unfinished"></translation>
+        <translation>碼</translation>
     </message>
     <message>
         <source>yards</source>
-        <translation type="unfinished"></translation>
+        <translation>碼</translation>
     </message>
     <message>
         <source>mile</source>
-        <translation type="unfinished"></translation>
+        <translation>英里</translation>
     </message>
     <message>
         <source>miles</source>
-        <translation type="unfinished"></translation>
+        <translation>英里</translation>
     </message>
     <message>
         <source>sq. m</source>
-        <translation type="unfinished"></translation>
+        <translation>平方公尺</translation>
     </message>
     <message>
         <source>sq. km</source>
-        <translation type="unfinished"></translation>
+        <translation>平方公里</translation>
     </message>
     <message>
         <source>tsubo</source>
-        <translation type="unfinished"></translation>
+        <translation>坪</translation>
     </message>
     <message>
         <source>sq. ft</source>
-        <translation type="unfinished"></translation>
+        <translation>平方英尺</translation>
     </message>
     <message>
         <source>sq. yd</source>
-        <translation type="unfinished"></translation>
+        <translation>平方碼</translation>
     </message>
     <message>
         <source>ha</source>
-        <translation type="unfinished"></translation>
+        <translation>公頃</translation>
     </message>
     <message>
         <source>acre</source>
-        <translation type="unfinished"></translation>
+        <translation>英畝</translation>
     </message>
     <message>
         <source>acres</source>
-        <translation type="unfinished"></translation>
+        <translation>英畝</translation>
     </message>
     <message>
         <source>litre</source>
-        <translation type="unfinished"></translation>
+        <translation>公升</translation>
     </message>
     <message>
         <source>litres</source>
-        <translation type="unfinished"></translation>
+        <translation>公升</translation>
     </message>
     <message>
         <source>gallon</source>
-        <translation type="unfinished"></translation>
+        <translation>加侖</translation>
     </message>
     <message>
         <source>gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>加侖</translation>
     </message>
     <message>
         <source>quart</source>
-        <translation type="unfinished"></translation>
+        <translation>夸脫</translation>
     </message>
     <message>
         <source>quarts</source>
-        <translation type="unfinished"></translation>
+        <translation>夸脫</translation>
     </message>
     <message>
         <source>pint</source>
-        <translation type="unfinished"></translation>
+        <translation>品脫</translation>
     </message>
     <message>
         <source>pints</source>
-        <translation type="unfinished"></translation>
+        <translation>品脫</translation>
     </message>
     <message>
         <source>fluid ounce</source>
-        <translation type="unfinished"></translation>
+        <translation>液量盎司</translation>
     </message>
     <message>
         <source>fluid ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>液量盎司</translation>
     </message>
     <message>
         <source>go</source>
-        <translation type="unfinished"></translation>
+        <translation>合</translation>
     </message>
     <message>
         <source>sho</source>
-        <translation type="unfinished"></translation>
+        <translation>升</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>公克</translation>
     </message>
     <message>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>公斤</translation>
     </message>
     <message>
         <source>oz</source>
-        <translation type="unfinished"></translation>
+        <translation>盎司</translation>
     </message>
     <message>
         <source>lb</source>
-        <translation type="unfinished"></translation>
+        <translation>磅</translation>
     </message>
     <message>
         <source>degrees Fahrenheit = degrees Celsius × %1 ÷ %2 + %3</source>
-        <translation type="unfinished"></translation>
+        <translation>華氏溫度 = 攝氏溫度 × %1 ÷ %2 + %3</translation>
     </message>
     <message>
         <source>degrees Celsius = (degrees Fahrenheit − %1) × %2 ÷ %3</source>
-        <translation type="unfinished"></translation>
+        <translation>攝氏溫度 = (華氏溫度 − %1) × %2 ÷ %3</translation>
     </message>
 </context>
 <context>
     <name>WavAnalMain</name>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>立體聲</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>單聲道</translation>
     </message>
     <message>
         <source> KHz</source>
         <extracomment>Unit after the sampling frequency, with the blank before it; designed as &quot;KHz&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> kHz</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>What a screen reader says for a value box that shows nothing yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>Wave File Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV 檔案分析</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟(&amp;O)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>結束(&amp;X)</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案名稱</translation>
     </message>
     <message>
         <source>Header Information</source>
-        <translation type="unfinished"></translation>
+        <translation>標頭資訊</translation>
     </message>
     <message>
         <source>Sampling frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>取樣頻率</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>聲道</translation>
     </message>
     <message>
         <source>Bits per sample</source>
-        <translation type="unfinished"></translation>
+        <translation>取樣位元數</translation>
     </message>
     <message>
         <source>Invalid wave file format</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV 檔案格式無效</translation>
     </message>
 </context>
 </TS>
