@@ -2676,7 +2676,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Antigua|Antigua and Barbuda</source>
-        <translation>安地卡|安地卡及巴布達</translation>
+        <translation>安地卡|安地卡及巴布達|安提瓜</translation>
     </message>
     <message>
         <source>Argentina</source>
@@ -2704,7 +2704,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation>亞塞拜然</translation>
+        <translation>亞塞拜然|阿塞拜疆</translation>
     </message>
     <message>
         <source>Bahamas</source>
@@ -2720,7 +2720,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Barbados</source>
-        <translation>巴貝多</translation>
+        <translation>巴貝多|巴巴多斯</translation>
     </message>
     <message>
         <source>Barbuda|Antigua and Barbuda</source>
@@ -2736,11 +2736,11 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Belize</source>
-        <translation>貝里斯</translation>
+        <translation>貝里斯|伯利茲</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation>貝南</translation>
+        <translation>貝南|貝寧</translation>
     </message>
     <message>
         <source>Bermuda</source>
@@ -2756,11 +2756,11 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Bosnia &amp; Herzegovina</source>
-        <translation>波士尼亞及赫塞哥維納|波士尼亞|波赫</translation>
+        <translation>波士尼亞及赫塞哥維納|波士尼亞|波赫|波斯尼亞</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation>波札那</translation>
+        <translation>波札那|博茨瓦納</translation>
     </message>
     <message>
         <source>Brazil</source>
@@ -2772,7 +2772,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Brunei</source>
-        <translation>汶萊|汶萊達魯薩蘭國</translation>
+        <translation>汶萊|汶萊達魯薩蘭國|文萊</translation>
     </message>
     <message>
         <source>Bulgaria</source>
@@ -2780,11 +2780,11 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation>布吉納法索</translation>
+        <translation>布吉納法索|布基納法索</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation>蒲隆地</translation>
+        <translation>蒲隆地|布隆迪</translation>
     </message>
     <message>
         <source>Cambodia</source>
@@ -2812,7 +2812,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Chad</source>
-        <translation>查德</translation>
+        <translation>查德|乍得</translation>
     </message>
     <message>
         <source>Chatham Island</source>
@@ -2840,7 +2840,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Comoros</source>
-        <translation>葛摩</translation>
+        <translation>葛摩|科摩羅</translation>
     </message>
     <message>
         <source>Congo|Republic of the Congo|Congo-Brazzaville</source>
@@ -2856,11 +2856,11 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation>哥斯大黎加</translation>
+        <translation>哥斯大黎加|哥斯達黎加</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation>克羅埃西亞</translation>
+        <translation>克羅埃西亞|克羅地亞</translation>
     </message>
     <message>
         <source>Cuba</source>
@@ -2872,7 +2872,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation>賽普勒斯</translation>
+        <translation>賽普勒斯|塞浦路斯</translation>
     </message>
     <message>
         <source>Czech Republic</source>
@@ -2888,7 +2888,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation>吉布地</translation>
+        <translation>吉布地|吉布提</translation>
     </message>
     <message>
         <source>Dominica</source>
@@ -2896,7 +2896,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation>多明尼加共和國|多明尼加</translation>
+        <translation>多明尼加共和國|多明尼加|多米尼加共和國</translation>
     </message>
     <message>
         <source>East Timor</source>
@@ -2908,7 +2908,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation>厄瓜多</translation>
+        <translation>厄瓜多|厄瓜多爾</translation>
     </message>
     <message>
         <source>Egypt</source>
@@ -2920,7 +2920,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation>厄利垂亞</translation>
+        <translation>厄利垂亞|厄立特里亞</translation>
     </message>
     <message>
         <source>Estonia</source>
@@ -2928,7 +2928,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation>衣索比亞</translation>
+        <translation>衣索比亞|埃塞俄比亞</translation>
     </message>
     <message>
         <source>Faeroe Islands|Faroes</source>
@@ -2964,11 +2964,11 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Gabon</source>
-        <translation>加彭</translation>
+        <translation>加彭|加蓬</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation>甘比亞</translation>
+        <translation>甘比亞|岡比亞</translation>
     </message>
     <message>
         <source>Georgia</source>
@@ -2980,7 +2980,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Ghana</source>
-        <translation>迦納</translation>
+        <translation>迦納|加納</translation>
     </message>
     <message>
         <source>Gibraltar</source>
@@ -2996,7 +2996,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Grenada</source>
-        <translation>格瑞那達</translation>
+        <translation>格瑞那達|格林納達</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
@@ -3012,19 +3012,19 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation>瓜地馬拉</translation>
+        <translation>瓜地馬拉|危地馬拉</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation>幾內亞比索</translation>
+        <translation>幾內亞比索|畿內亞比紹</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation>幾內亞</translation>
+        <translation>幾內亞|畿內亞</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation>蓋亞那</translation>
+        <translation>蓋亞那|圭亞那</translation>
     </message>
     <message>
         <source>Haiti</source>
@@ -3032,7 +3032,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Honduras</source>
-        <translation>宏都拉斯</translation>
+        <translation>宏都拉斯|洪都拉斯</translation>
     </message>
     <message>
         <source>Hong Kong</source>
@@ -3076,7 +3076,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Ivory Coast</source>
-        <translation>象牙海岸</translation>
+        <translation>象牙海岸|科特迪瓦</translation>
     </message>
     <message>
         <source>Jamaica</source>
@@ -3092,15 +3092,15 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation>哈薩克</translation>
+        <translation>哈薩克|哈薩克斯坦</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation>肯亞</translation>
+        <translation>肯亞|肯尼亞</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation>吉里巴斯</translation>
+        <translation>吉里巴斯|基里巴斯</translation>
     </message>
     <message>
         <source>Korea (North)|DPRK</source>
@@ -3116,7 +3116,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Kyrgyz Republic</source>
-        <translation>吉爾吉斯</translation>
+        <translation>吉爾吉斯|吉爾吉斯斯坦</translation>
     </message>
     <message>
         <source>Laos</source>
@@ -3132,11 +3132,11 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation>賴索托</translation>
+        <translation>賴索托|萊索托</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation>賴比瑞亞</translation>
+        <translation>賴比瑞亞|利比里亞</translation>
     </message>
     <message>
         <source>Libya</source>
@@ -3144,7 +3144,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation>列支敦斯登</translation>
+        <translation>列支敦斯登|列支敦士登</translation>
     </message>
     <message>
         <source>Lithuania</source>
@@ -3168,7 +3168,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Malawi</source>
-        <translation>馬拉威</translation>
+        <translation>馬拉威|馬拉維</translation>
     </message>
     <message>
         <source>Malaysia</source>
@@ -3176,7 +3176,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Maldives</source>
-        <translation>馬爾地夫</translation>
+        <translation>馬爾地夫|馬爾代夫</translation>
     </message>
     <message>
         <source>Mali Republic</source>
@@ -3184,7 +3184,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Malta</source>
-        <translation>馬爾他</translation>
+        <translation>馬爾他|馬耳他</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
@@ -3196,11 +3196,11 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation>茅利塔尼亞</translation>
+        <translation>茅利塔尼亞|毛里塔尼亞</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation>模里西斯</translation>
+        <translation>模里西斯|毛里裘斯</translation>
     </message>
     <message>
         <source>Mayotte Island</source>
@@ -3240,7 +3240,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation>莫三比克</translation>
+        <translation>莫三比克|莫桑比克</translation>
     </message>
     <message>
         <source>Myanmar|Burma</source>
@@ -3252,7 +3252,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Nauru</source>
-        <translation>諾魯</translation>
+        <translation>諾魯|瑙魯</translation>
     </message>
     <message>
         <source>Nepal</source>
@@ -3284,11 +3284,11 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Niger</source>
-        <translation>尼日</translation>
+        <translation>尼日|尼日爾</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation>奈及利亞</translation>
+        <translation>奈及利亞|尼日利亞</translation>
     </message>
     <message>
         <source>Niue</source>
@@ -3316,7 +3316,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Palau</source>
-        <translation>帛琉</translation>
+        <translation>帛琉|帕勞</translation>
     </message>
     <message>
         <source>Palestine</source>
@@ -3328,7 +3328,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation>巴布亞紐幾內亞|巴紐</translation>
+        <translation>巴布亞紐幾內亞|巴紐|巴布亞新畿內亞</translation>
     </message>
     <message>
         <source>Paraguay</source>
@@ -3336,7 +3336,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Peru</source>
-        <translation>祕魯</translation>
+        <translation>祕魯|秘魯</translation>
     </message>
     <message>
         <source>Philippines</source>
@@ -3356,7 +3356,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Qatar</source>
-        <translation>卡達</translation>
+        <translation>卡達|卡塔爾</translation>
     </message>
     <message>
         <source>Réunion Island</source>
@@ -3372,7 +3372,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation>盧安達</translation>
+        <translation>盧安達|盧旺達</translation>
     </message>
     <message>
         <source>St.Helena|Saint Helena|St. Helena|St Helena</source>
@@ -3384,7 +3384,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>St.Lucia|St. Lucia|St Lucia</source>
-        <translation>聖露西亞</translation>
+        <translation>聖露西亞|聖盧西亞</translation>
     </message>
     <message>
         <source>St.Pierre &amp; Miquelon|St. Pierre and Miquelon</source>
@@ -3396,11 +3396,11 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>San Marino</source>
-        <translation>聖馬利諾</translation>
+        <translation>聖馬利諾|聖馬力諾</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation>沙烏地阿拉伯|沙烏地</translation>
+        <translation>沙烏地阿拉伯|沙烏地|沙特阿拉伯|沙地阿拉伯</translation>
     </message>
     <message>
         <source>Senegal</source>
@@ -3412,7 +3412,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation>獅子山</translation>
+        <translation>獅子山|塞拉利昂</translation>
     </message>
     <message>
         <source>Singapore</source>
@@ -3424,11 +3424,11 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation>斯洛維尼亞</translation>
+        <translation>斯洛維尼亞|斯洛文尼亞</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation>索馬利亞</translation>
+        <translation>索馬利亞|索馬里</translation>
     </message>
     <message>
         <source>South Africa</source>
@@ -3448,7 +3448,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Suriname</source>
-        <translation>蘇利南</translation>
+        <translation>蘇利南|蘇里南</translation>
     </message>
     <message>
         <source>Swaziland</source>
@@ -3472,11 +3472,11 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation>塔吉克</translation>
+        <translation>塔吉克|塔吉克斯坦</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation>坦尚尼亞</translation>
+        <translation>坦尚尼亞|坦桑尼亞</translation>
     </message>
     <message>
         <source>Thailand</source>
@@ -3492,15 +3492,15 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Tonga Islands</source>
-        <translation>東加</translation>
+        <translation>東加|湯加</translation>
     </message>
     <message>
         <source>Trinidad &amp; Tobago</source>
-        <translation>千里達及托巴哥|千里達</translation>
+        <translation>千里達及托巴哥|千里達|特立尼達和多巴哥</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation>突尼西亞</translation>
+        <translation>突尼西亞|突尼斯</translation>
     </message>
     <message>
         <source>Turkey</source>
@@ -3508,11 +3508,11 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation>土庫曼</translation>
+        <translation>土庫曼|土庫曼斯坦</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation>吐瓦魯</translation>
+        <translation>吐瓦魯|圖瓦盧</translation>
     </message>
     <message>
         <source>Uganda</source>
@@ -3544,11 +3544,11 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation>烏茲別克</translation>
+        <translation>烏茲別克|烏茲別克斯坦</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation>萬那杜</translation>
+        <translation>萬那杜|瓦努阿圖</translation>
     </message>
     <message>
         <source>Vatican City|Vatican</source>
@@ -3568,7 +3568,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Yemen</source>
-        <translation>葉門</translation>
+        <translation>葉門|也門</translation>
     </message>
     <message>
         <source>Yugoslavia</source>
@@ -3576,7 +3576,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Zambia</source>
-        <translation>尚比亞</translation>
+        <translation>尚比亞|贊比亞</translation>
     </message>
     <message>
         <source>Zanzibar</source>
@@ -3584,7 +3584,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation>辛巴威</translation>
+        <translation>辛巴威|津巴布韋</translation>
     </message>
 </context>
 <context>
