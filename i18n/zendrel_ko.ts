@@ -60,12 +60,12 @@
  Domestic telephone code              7890</source>
         <extracomment>The help is shown in a fixed-pitch font in a box 54 columns wide (a CJK character takes two): keep every line within it, and the &quot;+&quot; and the digits of all six rows lined up in their columns. The digits are those of the other paragraphs.</extracomment>
         <translation>국제 전화번호를 누르는 순서:
- 발신국 국제 접속 번호       +        011-
+ 발신국 접속 번호            +        011-
  수신국 국가 번호            +        81-
- 국내 장거리 접두 번호       +        (0)-
- 지역 번호                   +        3-
- 국번                        +        3456-
- 가입자 번호                          7890</translation>
+ 장거리 접두 번호            +        (0)-
+ 국내의 지역 번호            +        3-
+ 국내의 전화 국번            +        3456-
+ 개별 가입자 번호                     7890</translation>
     </message>
     <message>
         <source>Utility function:
@@ -76,10 +76,9 @@
  country information given.</source>
         <extracomment>Help paragraph in a box 54 columns wide (a CJK character takes two); break the lines to fit and indent them by one blank. &quot;Source country code&quot; is the international access code dialled in the source country, as in the first paragraph.</extracomment>
         <translation>기능:
- 발신국의 국제 접속 번호, 수신국의 국가 번호,
- 괄호로 묶은 국내 장거리 접두 번호(위의 예에서는
- 011-81-(0)-)를 지정한 발신국과 수신국에 따라
- 만들어 줍니다.</translation>
+ 발신국 접속 번호, 수신국 국가 번호, 그리고 괄호로
+ 묶은 장거리 접두 번호(위의 예에서는 011-81-(0)-)를
+ 지정한 발신국과 수신국에 따라 만들어 줍니다.</translation>
     </message>
     <message>
         <source>Examples:
@@ -3531,7 +3530,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     </message>
     <message>
         <source>United States of America|USA|US|America|United States|U.S.A.</source>
-        <translation>미합중국|아메리카|미 합중국</translation>
+        <translation>미합중국|아메리카</translation>
     </message>
     <message>
         <source>USVirgin Islands|US Virgin Islands|U.S. Virgin Islands</source>
