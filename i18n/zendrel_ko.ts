@@ -3841,7 +3841,7 @@ Examples:
   Input 5 feet 11 inches to {feet + inch} and click &lt;Convert&gt;.
 </source>
         <translation>기능:
- 칸에 수를 하나나 둘 입력하고 &lt;변환&gt;을 누르면, 각 단위로
+ 칸에 숫자를 한두 개 입력하고 &lt;변환&gt;을 누르면, 각 단위로
 환산한 값이 모든 칸에 한꺼번에 표시됩니다.
 
  길이/거리 (1차원), 면적 (2차원), 부피 (3차원), 무게, 온도의
