@@ -17,8 +17,8 @@ inline constexpr char kTranslationFolder[] = ":/i18n";
 // languages that has one: English (the language the program is written in) or a language
 // with a readable file `zendrel_<language>.qm` in `folder` (`zendrel_zh_TW.qm` for Chinese
 // in Traditional script, the one Chinese it has). Any other language, Chinese in Simplified
-// script and a missing or damaged file among them, is passed over. Returns the language installed;
-// English when none other is. Replaces what an earlier call installed.
+// script and a missing or damaged file among them, is passed over. Returns the language
+// installed; English when none other is. Replaces what an earlier call installed.
 QLocale::Language installTranslation(const QLocale &locale,
                                      const QString &folder = QLatin1String(kTranslationFolder));
 
