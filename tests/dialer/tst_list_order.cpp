@@ -43,10 +43,8 @@ void TestListOrder::orders_data() {
     // 가나, 가봉, 나미비아, 한국: by initial consonant, then vowel, then final consonant.
     QTest::newRow("Korean in Hangul order")
         << QLocale::Korean
-        << QStringList{"\uD55C\uAD6D", "\uAC00\uBD09", "\uB098\uBBF8\uBE44\uC544",
-                       "\uAC00\uB098"}
-        << QStringList{"\uAC00\uB098", "\uAC00\uBD09", "\uB098\uBBF8\uBE44\uC544",
-                       "\uD55C\uAD6D"};
+        << QStringList{"\uD55C\uAD6D", "\uAC00\uBD09", "\uB098\uBBF8\uBE44\uC544", "\uAC00\uB098"}
+        << QStringList{"\uAC00\uB098", "\uAC00\uBD09", "\uB098\uBBF8\uBE44\uC544", "\uD55C\uAD6D"};
 }
 
 void TestListOrder::orders() {
