@@ -3709,7 +3709,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     <message>
         <source>         {feet           +          inch}</source>
         <extracomment>One caption over two boxes, &quot;feet&quot; over the left one and &quot;inch&quot; over the right; the blanks place the words over their boxes.</extracomment>
-        <translation>         {英尺              +            英寸}</translation>
+        <translation>         {英尺          +      英寸}</translation>
     </message>
     <message>
         <source>feet + inch, feet</source>
