@@ -76,9 +76,9 @@
  country information given.</source>
         <extracomment>Help paragraph in a box 54 columns wide (a CJK character takes two); break the lines to fit and indent them by one blank. &quot;Source country code&quot; is the international access code dialled in the source country, as in the first paragraph.</extracomment>
         <translation>功能：
- 依所選的撥出國家與目的地國家，產生撥出國的國際
- 冠碼、目的地國碼，以及括號內的國內長途冠碼 (上例
- 中的 011-81-(0)-)。</translation>
+ 依所選的撥出國家與目的地國家，產生撥出國的
+ 國際冠碼、目的地國碼，以及括號內的國內長途冠碼
+ (上例中的 011-81-(0)-)。</translation>
     </message>
     <message>
         <source>Examples:
@@ -94,8 +94,7 @@
   Tokyo, Japan to Tokyo, Japan)
   Dial 0-3-3456-7890.</source>
         <extracomment>Help paragraph in a box 54 columns wide (a CJK character takes two).</extracomment>
-        <translation>(B) 國內長途電話 (從日本東京以外的地區打到
-  東京)
+        <translation>(B) 國內長途電話 (從日本東京以外地區打到東京)
   撥 0-3-3456-7890。</translation>
     </message>
     <message>
@@ -3709,7 +3708,7 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     <message>
         <source>         {feet           +          inch}</source>
         <extracomment>One caption over two boxes, &quot;feet&quot; over the left one and &quot;inch&quot; over the right; the blanks place the words over their boxes.</extracomment>
-        <translation>         {英尺              +            英寸}</translation>
+        <translation>         {英尺          +      英寸}</translation>
     </message>
     <message>
         <source>feet + inch, feet</source>
