@@ -10,18 +10,33 @@
 
 namespace {
 
-// The help's fixed-pitch font. A Japanese text lines up its columns only in a font whose
-// kana and kanji are exactly two Latin characters wide; a Latin fixed-pitch font leaves them
-// to a fallback font of another width. (Its hinting, vertical only, keeps the widths exact:
-// hinted across, a Latin character of half a kanji's width would round apart from it.)
+// The fixed-pitch fonts whose kana, hangul and hanzi are exactly two Latin characters wide,
+// for each CJK language: the columns of a translated help line up only in one of them, as a
+// Latin fixed-pitch font leaves those characters to a fallback font of another width. The
+// designs of a character differ by language, so each gets its own fonts (Noto's on Linux,
+// the system's on Windows).
+QStringList cjkMonospaceFamilies(const QLocale &locale) {
+    switch (locale.language()) {
+    case QLocale::Japanese:
+        return {QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Source Han Mono"),
+                QStringLiteral("MS Gothic")};
+    case QLocale::Korean:
+        return {QStringLiteral("Noto Sans Mono CJK KR"), QStringLiteral("Source Han Mono K"),
+                QStringLiteral("GulimChe")};
+    case QLocale::Chinese:
+        return {QStringLiteral("Noto Sans Mono CJK TC"), QStringLiteral("Source Han Mono TC"),
+                QStringLiteral("MingLiU")};
+    default:
+        return {};
+    }
+}
+
+// The help's fixed-pitch font. (Its hinting, vertical only, keeps the widths exact: hinted
+// across, a Latin character of half a kanji's width would round apart from it.)
 QFont helpFont() {
     QFont font = ui::courierNewFont();
-    const std::optional<QLocale> locale = ui::translatedLocale();
-    if (locale && locale->language() == QLocale::Japanese)
-        font.setFamilies(QStringList{QStringLiteral("Noto Sans Mono CJK JP"),
-                                     QStringLiteral("Source Han Mono"),
-                                     QStringLiteral("MS Gothic")} +
-                         font.families());
+    if (const std::optional<QLocale> locale = ui::translatedLocale())
+        font.setFamilies(cjkMonospaceFamilies(*locale) + font.families());
     return font;
 }
 

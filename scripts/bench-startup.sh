@@ -23,7 +23,8 @@ import os, re, statistics, subprocess, sys, tempfile, time
 
 program, languages = sys.argv[1], sys.argv[2:]
 runs = int(os.environ["RUNS"])
-locales = {"ja": "ja_JP.UTF-8", "de": "de_DE.UTF-8"}
+locales = {"ja": "ja_JP.UTF-8", "de": "de_DE.UTF-8", "ko": "ko_KR.UTF-8",
+           "zh_TW": "zh_TW.UTF-8"}
 base = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
 cases = [("bare Qt window", ["--bare"], "C.UTF-8"), ("English", [], "C.UTF-8")]
 cases += [(language, [], locales.get(language, language)) for language in languages]

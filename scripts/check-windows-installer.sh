@@ -46,7 +46,9 @@ plim.exe
 qt.conf
 styles/qwindowsvistastyle.dll
 translations/qtbase_de.qm
-translations/qtbase_ja.qm"
+translations/qtbase_ja.qm
+translations/qtbase_ko.qm
+translations/qtbase_zh_TW.qm"
 
 install() {
     wine "$installer" /S

@@ -4,7 +4,8 @@
 
 # Remakes the pictures of every window of the Windows build (build-windows/, made by
 # scripts/package-windows.sh) under Wine, with Qt's Windows platform plugin and style, in
-# English and in Japanese, into docs/screenshots/windows/ (or the folder given).
+# English and in each language the program speaks besides, into docs/screenshots/windows/
+# (or the folder given) and its subfolders named after the languages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots/windows}
@@ -15,7 +16,11 @@ fi
 cmake --build "$build" --target zendrel-screenshots >/dev/null
 export QT_QPA_PLATFORM=windows
 "$build/wine-run" wineboot --init
-mkdir -p "$out/ja"
 "$build/wine-run" "$build/tools/zendrel-screenshots.exe" "$out"
-"$build/wine-run" "$build/tools/zendrel-screenshots.exe" --language ja "$out/ja"
+for ts in i18n/zendrel_*.ts; do
+    language=$(basename "$ts" .ts)
+    language=${language#zendrel_}
+    mkdir -p "$out/$language"
+    "$build/wine-run" "$build/tools/zendrel-screenshots.exe" --language "$language" "$out/$language"
+done
 echo "Pictures written to $out"

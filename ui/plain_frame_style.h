@@ -13,6 +13,8 @@ namespace ui {
 // window, whose background they stand on, not the button text colour that styles give them.
 // The frame's line runs round the whole group box, its caption inside: Qt 6.8's Fusion
 // starts it below the caption instead, and the layout must not change with Qt's version.
+// A frame's caption has room as high as its characters stand, the taller fonts that CJK
+// characters come from included.
 class PlainFrameStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;

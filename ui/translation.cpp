@@ -12,7 +12,8 @@ namespace ui {
 
 namespace {
 
-QLocale::Language shownLanguage = QLocale::English;
+// The locale of the translation installed; English while none is.
+QLocale shownLocale = QLocale(QLocale::English);
 
 // Owned by the application, so that none outlives it.
 QPointer<QTranslator> ownTranslator;
@@ -25,7 +26,7 @@ void removeInstalled() {
             delete translator->data();
         }
     }
-    shownLanguage = QLocale::English;
+    shownLocale = QLocale(QLocale::English);
 }
 
 // A translator holding `file` from `folder`, or null where there is none to read. QTranslator
@@ -38,6 +39,26 @@ QTranslator *loaded(const QString &file, const QString &folder) {
     return nullptr;
 }
 
+// The locale whose translation serves readers of `locale`, or nothing where there is none to
+// try. Chinese is translated only as Taiwan writes it: readers of Traditional script (Hong
+// Kong, Macau) read it too, but readers of Simplified script are better served by English
+// than by a script they were not taught.
+std::optional<QLocale> translationFor(const QLocale &locale) {
+    if (locale.language() != QLocale::Chinese)
+        return QLocale(locale.language());
+    if (locale.script() != QLocale::TraditionalHanScript)
+        return std::nullopt;
+    return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
+}
+
+// "ja", "ko", "zh_TW": how Qt's translations and ours name the files of `locale`.
+QString fileSuffix(const QLocale &locale) {
+    const QString code = QLocale::languageToCode(locale.language());
+    return locale.language() == QLocale::Chinese
+               ? code + QLatin1Char('_') + QLocale::territoryToCode(locale.territory())
+               : code;
+}
+
 } // namespace
 
 QLocale::Language installTranslation(const QLocale &locale, const QString &folder) {
@@ -48,7 +69,10 @@ QLocale::Language installTranslation(const QLocale &locale, const QString &folde
         if (language == QLocale::English || language == QLocale::C ||
             language == QLocale::AnyLanguage)
             return QLocale::English;
-        const QString code = QLocale::languageToCode(language);
+        const std::optional<QLocale> translation = translationFor(QLocale(name));
+        if (!translation)
+            continue;
+        const QString code = fileSuffix(*translation);
         QTranslator *own = loaded(QStringLiteral("zendrel_") + code, folder);
         if (!own)
             continue;
@@ -60,16 +84,16 @@ QLocale::Language installTranslation(const QLocale &locale, const QString &folde
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         if (qtTranslator)
             QCoreApplication::installTranslator(qtTranslator);
-        shownLanguage = language;
+        shownLocale = *translation;
         return language;
     }
     return QLocale::English;
 }
 
 std::optional<QLocale> translatedLocale() {
-    if (shownLanguage == QLocale::English)
+    if (shownLocale.language() == QLocale::English)
         return std::nullopt;
-    return QLocale(shownLanguage);
+    return shownLocale;
 }
 
 } // namespace ui

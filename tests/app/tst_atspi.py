@@ -4,8 +4,8 @@
 
 """Reads and drives every window of the program as a screen reader does: over AT-SPI, on a
 virtual X display with a D-Bus session and an accessibility bus of its own, all started
-here and always stopped again. The program runs twice, on an English desktop and then on a
-Japanese one, and must speak each desktop's language.
+here and always stopped again. The program runs on an English desktop and then on a
+Japanese, a Korean and a Taiwanese one, and must speak each desktop's language.
 
 Usage: tst_atspi.py PROGRAM   (run by Debian's /usr/bin/python3, which has pyatspi)
 """
@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-WHOLE_RUN_SECONDS = 120
+WHOLE_RUN_SECONDS = 200
 WAIT_SECONDS = 15
 BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 PR_SET_CHILD_SUBREAPER = 36
@@ -109,6 +109,48 @@ JAPANESE = Language(
     selected_file="選択したファイル、{}", no_file="なし", analyze="解析", filename="ファイル名",
     header_values={"サンプリング周波数": "22.05 kHz", "チャンネル": "ステレオ",
                    "量子化ビット数": "16"})
+
+KOREAN = Language(
+    name="ko", desktop="ko_KR.UTF-8", options_menu="옵션(O)",
+    tool_items={"converter": "단위 변환기", "dialer": "국가 번호", "calendar": "달력",
+                "analyzer": "WAV 파일 분석기", "exit": "끝내기(X)"},
+    titles={"converter": "단위 변환기", "analyzer": "WAV 파일 분석기"},
+    help_item="도움말(H)", help_title="도움말",
+    converter_frames=["길이/거리", "면적", "부피", "무게", "온도"],
+    button_name="{row} {verb}", button_verbs=("지우기", "변환"),
+    button_rows=("길이/거리", "면적", "부피", "무게", "온도"),
+    pair_caption="피트 + 인치",
+    box_names={"cm": "cm", "m": "m", "inch": "인치", "mile": "마일", "foot": "피트",
+               "feet_c": "피트 + 인치, 피트", "inch_c": "피트 + 인치, 인치",
+               "tsubo": "평", "go": "홉", "sho": "되"},
+    relations={"tsubo": "1 평 = 3.306 제곱미터", "foot": "1 피트 = 31 cm = 0.31 m",
+               "go": "1 홉 = 0.18 리터", "sho": "1 되 = 10 홉"},
+    converter_help="기능:",
+    analyzer_frames=["파일 이름", "헤더 정보"],
+    open_item="열기(O)", open_title="열기", drive="드라이브", folder="폴더", files="파일",
+    selected_file="선택한 파일, {}", no_file="없음", analyze="분석", filename="파일 이름",
+    header_values={"샘플링 주파수": "22.05 kHz", "채널": "스테레오", "샘플당 비트 수": "16"})
+
+CHINESE = Language(
+    name="zh_TW", desktop="zh_TW.UTF-8", options_menu="選項(O)",
+    tool_items={"converter": "單位換算", "dialer": "國碼", "calendar": "月曆",
+                "analyzer": "WAV 檔案分析", "exit": "結束(X)"},
+    titles={"converter": "單位換算", "analyzer": "WAV 檔案分析"},
+    help_item="說明(H)", help_title="說明",
+    converter_frames=["長度/距離", "面積", "體積", "重量", "溫度"],
+    button_name="{verb}{row}", button_verbs=("清除", "換算"),
+    button_rows=("長度/距離", "面積", "體積", "重量", "溫度"),
+    pair_caption="英尺 + 英寸",
+    box_names={"cm": "cm", "m": "m", "inch": "英寸", "mile": "英里", "foot": "英尺",
+               "feet_c": "英尺 + 英寸，英尺", "inch_c": "英尺 + 英寸，英寸",
+               "tsubo": "坪", "go": "合", "sho": "升"},
+    relations={"tsubo": "1 坪 = 3.306 平方公尺", "foot": "1 英尺 = 31 cm = 0.31 m",
+               "go": "1 合 = 0.18 公升", "sho": "1 升 = 10 合"},
+    converter_help="功能：",
+    analyzer_frames=["檔案名稱", "標頭資訊"],
+    open_item="開啟(O)", open_title="開啟", drive="磁碟機", folder="資料夾", files="檔案",
+    selected_file="選取的檔案，{}", no_file="無", analyze="分析", filename="檔案名稱",
+    header_values={"取樣頻率": "22.05 kHz", "聲道": "立體聲", "取樣位元數": "16"})
 
 
 class Failure(Exception):
@@ -507,8 +549,9 @@ def run(program):
         # The dialer and the calendar are not in Japanese yet.
         runs = ((ENGLISH, (check_main_window, check_converter, check_dialer, check_calendar,
                            check_analyzer_file)),
-                (JAPANESE, (check_main_window, check_converter, check_analyzer_file)))
-        # One after the other, each with a program of its own; the second whatever the first found.
+                *((language, (check_main_window, check_converter, check_analyzer_file))
+                  for language in (JAPANESE, KOREAN, CHINESE)))
+        # One after the other, each with a program of its own; each whatever the others found.
         passed = [read_program(services, program, folder, language, checks, pyatspi, GLib)
                   for language, checks in runs]
         return all(passed)

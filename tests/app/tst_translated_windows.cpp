@@ -27,6 +27,9 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTextLayout>
+#include <QtMath>
 #include <QtTest/QtTest>
 
 #include <functional>
@@ -65,7 +68,22 @@ int widestLine(const QFontMetrics &metrics, const QString &text) {
     return widest;
 }
 
-// What a window shows, measured against the room each text has.
+// How high `text` stands in `font`: its line's height, fallback fonts included. A kanji or
+// hangul comes from a CJK font, whose line can be taller than the designed Latin font's
+// that QFontMetrics gives; where the room is sized from the latter, the tops are cut off.
+int lineHeight(const QFont &font, const QString &text) {
+    int height = 0;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(line.isEmpty() ? QStringLiteral(" ") : line, font);
+        layout.beginLayout();
+        const QTextLine laidOut = layout.createLine();
+        layout.endLayout();
+        height += qCeil(laidOut.height());
+    }
+    return height;
+}
+
+// What a window shows, measured against the room each text has, across and down.
 class Measure {
 public:
     QStringList problems;
@@ -73,9 +91,12 @@ public:
 
     void window(QWidget *window) {
         for (auto *label : window->findChildren<QLabel *>())
-            if (label->isVisibleTo(window) && !label->text().isEmpty())
+            if (label->isVisibleTo(window) && !label->text().isEmpty()) {
                 fits(label, widestLine(label->fontMetrics(), label->text()),
                      label->contentsRect().width());
+                fits(label, lineHeight(label->font(), label->text()),
+                     label->contentsRect().height(), "height");
+            }
         for (auto *button : window->findChildren<QPushButton *>()) {
             // The room the style paints the caption in.
             QStyleOptionButton option;
@@ -83,13 +104,24 @@ public:
             option.text = button->text();
             const QRect room =
                 button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            fits(button, button->fontMetrics().horizontalAdvance(withoutAccessKeys(button->text())),
-                 room.width());
+            const QString caption = withoutAccessKeys(button->text());
+            fits(button, button->fontMetrics().horizontalAdvance(caption), room.width());
+            fits(button, lineHeight(button->font(), caption), room.height(), "height");
         }
         for (auto *frame : window->findChildren<QGroupBox *>()) {
             // The caption stands in the frame's line, indented from its left end.
             const int room = frame->width() - 2 * frame->fontMetrics().averageCharWidth();
             fits(frame, frame->fontMetrics().horizontalAdvance(frame->title()), room);
+            // The style paints it into its title area, and cuts off what stands out of it.
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.text = frame->title();
+            option.textAlignment = frame->alignment();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                               QStyle::SC_GroupBoxLabel, frame);
+            fits(frame, lineHeight(frame->font(), withoutAccessKeys(frame->title())),
+                 title.height(), "caption height");
         }
         for (auto *list : window->findChildren<QComboBox *>())
             // A number is no translated text.
@@ -187,6 +219,9 @@ void TestTranslatedWindows::textsFitTheirControls_data() {
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
     QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan);
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("Korean") << QLocale(QLocale::Korean, QLocale::SouthKorea);
+    QTest::newRow("Chinese (Traditional)")
+        << QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
 }
 
 void TestTranslatedWindows::textsFitTheirControls() {

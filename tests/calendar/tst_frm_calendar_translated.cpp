@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-// The calendar shown in Japanese and in German, with the program's own translations, beside
-// English as it was designed.
+// The calendar shown in each language the program speaks, with the program's own translations,
+// beside English as it was designed.
 
 #include "calendar/frm_calendar.h"
 #include "calendar/today.h"
@@ -28,6 +28,8 @@ const QDate kPinnedToday(2026, 12, 7); // a Monday; December 2026 starts on a Tu
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 const QLocale kJapanese(QLocale::Japanese, QLocale::Japan);
 const QLocale kGerman(QLocale::German, QLocale::Germany);
+const QLocale kKorean(QLocale::Korean, QLocale::SouthKorea);
+const QLocale kChinese(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
 
 FrmCalendar *openCalendar() {
     return &ui::show<FrmCalendar>();
@@ -143,6 +145,13 @@ void TestFrmCalendarTranslated::shownTexts_data() {
     QTest::newRow("German") << kGerman << "Kalender"
                             << "Monat"
                             << "Jahr" << QStringList{"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    QTest::newRow("Korean") << kKorean << "달력"
+                            << "월"
+                            << "연도" << QStringList{"일", "월", "화", "수", "목", "금", "토"};
+    QTest::newRow("Chinese (Traditional)")
+        << kChinese << "月曆"
+        << "月"
+        << "年" << QStringList{"週日", "週一", "週二", "週三", "週四", "週五", "週六"};
 }
 
 void TestFrmCalendarTranslated::shownTexts() {
@@ -171,6 +180,8 @@ void TestFrmCalendarTranslated::weekdayHeadersKeepTheirDesign_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::newRow("Japanese") << kJapanese;
     QTest::newRow("German") << kGerman;
+    QTest::newRow("Korean") << kKorean;
+    QTest::newRow("Chinese (Traditional)") << kChinese;
 }
 
 // Each header stays centred over its column in the cells' font, and only Sunday's is red.
@@ -213,6 +224,14 @@ void TestFrmCalendarTranslated::spokenNames_data() {
                             << "Dezember 2026"
                             << "Dienstag, 1. Dezember 2026"
                             << "Montag, 7. Dezember 2026, heute";
+    QTest::newRow("Korean") << kKorean << "일요일"
+                            << "2026년 12월"
+                            << "2026년 12월 1일 화요일"
+                            << "2026년 12월 7일 월요일, 오늘";
+    QTest::newRow("Chinese (Traditional)") << kChinese << "星期日"
+                                           << "2026年12月"
+                                           << "2026年12月1日 星期二"
+                                           << "2026年12月7日 星期一，今天";
 }
 
 void TestFrmCalendarTranslated::spokenNames() {
@@ -244,6 +263,8 @@ void TestFrmCalendarTranslated::typedMonthName_data() {
     QTest::newRow("Japanese with kanji") << kJapanese << true << "3月" << kMarch2026 << "3";
     QTest::newRow("Japanese with full-width digit")
         << kJapanese << true << "３月" << kMarch2026 << "3";
+    QTest::newRow("Korean with hangul") << kKorean << true << "3월" << kMarch2026 << "3";
+    QTest::newRow("Chinese with hanzi") << kChinese << true << "3月" << kMarch2026 << "3";
     QTest::newRow("Japanese name under German refused")
         << kGerman << true << "3月" << kDecember2026 << "12";
     QTest::newRow("German name in English refused")

@@ -60,14 +60,18 @@ inline QStringList foundTexts(QComboBox *list) {
 }
 
 // Replaces the text of an editable list's field as an input method enters text that no key
-// stands for (kana, full-width letters): character by character, each committed as the
-// input method commits a conversion, after what the one before showed has appeared.
+// stands for (kana, hangul, hanzi, full-width letters): character by character, each first
+// shown as being composed (a hangul syllable from its letters, a kanji from its reading),
+// then committed as the input method commits a conversion, after what the one before
+// showed has appeared.
 inline void enterIntoList(QComboBox *list, const QString &text) {
     QVERIFY(list && list->lineEdit());
     QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
     list->lineEdit()->selectAll();
     QTest::keyClick(list->lineEdit(), Qt::Key_Backspace);
     for (const QChar character : text) {
+        QInputMethodEvent composing(QString(character), {});
+        QCoreApplication::sendEvent(list->lineEdit(), &composing);
         QInputMethodEvent commit;
         commit.setCommitString(QString(character));
         QCoreApplication::sendEvent(list->lineEdit(), &commit);

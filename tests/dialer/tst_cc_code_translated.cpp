@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Kelvorn R&D
 
-// The dialer shown in Japanese and in German, with the program's own translations.
+// The dialer shown in each language the program speaks, with the program's own translations.
 
 #include "dialer/cc_help.h"
 #include "dialer/country_names.h"
@@ -47,6 +47,10 @@ QLocale localeOf(QLocale::Language language) {
         return {QLocale::Japanese, QLocale::Japan};
     case QLocale::German:
         return {QLocale::German, QLocale::Germany};
+    case QLocale::Korean:
+        return {QLocale::Korean, QLocale::SouthKorea};
+    case QLocale::Chinese:
+        return {QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan};
     default:
         return QLocale::c();
     }
@@ -147,6 +151,8 @@ void TestCcCodeTranslated::languages_data() {
     QTest::addColumn<QLocale::Language>("language");
     QTest::newRow("Japanese") << QLocale::Japanese;
     QTest::newRow("German") << QLocale::German;
+    QTest::newRow("Korean") << QLocale::Korean;
+    QTest::newRow("Chinese (Traditional)") << QLocale::Chinese;
 }
 
 // Every text a user reads or hears is the language's own, and a screen reader names each
@@ -198,8 +204,9 @@ void TestCcCodeTranslated::listsFollowTheReadersOrder() {
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(list->currentIndex(), -1);
-        // Every name has its Japanese form: only carriers' brands stay in Latin letters.
-        for (int position = 0; language == QLocale::Japanese && position < list->count();
+        // Every name has its form in the CJK languages' own script: only carriers' brands
+        // stay in Latin letters.
+        for (int position = 0; language != QLocale::German && position < list->count();
              ++position) {
             const QString name = list->itemText(position);
             QVERIFY2(
@@ -226,7 +233,8 @@ void TestCcCodeTranslated::submitComposesTheChosenEntry_data() {
     QTest::addColumn<int>("source"); // table indexes
     QTest::addColumn<int>("destination");
     QTest::addColumn<QString>("prefix");
-    for (const QLocale::Language language : {QLocale::Japanese, QLocale::German}) {
+    for (const QLocale::Language language :
+         {QLocale::Japanese, QLocale::German, QLocale::Korean, QLocale::Chinese}) {
         const QString name = QLocale::languageToString(language) + QLatin1String(": ");
         QTest::addRow("%s", qPrintable(name + "USA to Japan"))
             << language << sourceIndex("United States of America") << destinationIndex("Japan")
@@ -338,6 +346,26 @@ void TestCcCodeTranslated::typingFindsShownNames_data() {
         << QLocale::German << false << "USA" << QStringList{"Vereinigte Staaten (USA)"};
     QTest::newRow("a German ISO name") << QLocale::German << false << "eidgenossenschaft"
                                        << QStringList{"Schweiz (Schweizerische Eidgenossenschaft)"};
+    // Hangul syllables and hanzi as Korean and Chinese input methods commit them.
+    const QStringList japaneseCarriers = {"(Cable & Wireless IDC)", "(Japan Telecom)", "(KDD)",
+                                          "(Myline/Myline Plus)"};
+    QTest::newRow("Korean: the United States, and what is American by another name")
+        << QLocale::Korean << false << "미국"
+        << QStringList{"미국", "버진 제도, 미국령", "아메리칸사모아 (미국령 사모아)"};
+    QTest::newRow("Korean everyday name: Korea")
+        << QLocale::Korean << false << "한국" << QStringList{"대한민국 (한국)"};
+    QTest::newRow("Korean: the United Kingdom")
+        << QLocale::Korean << true << "영국" << QStringList{"영국", "버진 제도, 영국령"};
+    QTest::newRow("Korean carriers, in sorted order")
+        << QLocale::Korean << true << "일본 ("
+        << QStringList(japaneseCarriers).replaceInStrings("(", "일본 (");
+    QTest::newRow("Chinese: the United States")
+        << QLocale::Chinese << false << "美國" << QStringList{"美國"};
+    QTest::newRow("Chinese everyday name: Korea")
+        << QLocale::Chinese << false << "韓國" << QStringList{"南韓 (韓國)"};
+    QTest::newRow("Chinese carriers, in sorted order")
+        << QLocale::Chinese << true << "日本"
+        << QStringList(japaneseCarriers).replaceInStrings("(", "日本 (");
     QTest::newRow("the English name under German")
         << QLocale::German << false << "united states of"
         << QStringList{"Vereinigte Staaten (United States of America)"};
@@ -385,6 +413,12 @@ void TestCcCodeTranslated::choosingAFoundNameComposes_data() {
                               << QStringLiteral("\uFF76\uFF85\uFF80\uFF9E") << "001010-1-(1)-";
     QTest::newRow("Japanese, by other names")
         << QLocale::Japanese << "usa" << QStringLiteral("\uFF0B\uFF14\uFF14") << "011-44-(0)-";
+    QTest::newRow("Korean, by another name") << QLocale::Korean << "kdd"
+                                             << "한국"
+                                             << "001-82-(0 or 082)-";
+    QTest::newRow("Chinese") << QLocale::Chinese << "kdd"
+                             << "美國"
+                             << "001-1-(1)-";
     QTest::newRow("German, by other names") << QLocale::German << "England"
                                             << "+31"
                                             << "00-31-(0)-";
@@ -418,6 +452,8 @@ void TestCcCodeTranslated::helpLanguages_data() {
     QTest::newRow("English") << QLocale::English;
     QTest::newRow("Japanese") << QLocale::Japanese;
     QTest::newRow("German") << QLocale::German;
+    QTest::newRow("Korean") << QLocale::Korean;
+    QTest::newRow("Chinese (Traditional)") << QLocale::Chinese;
 }
 
 // The first paragraph's columns: the "+" of its five rows, and the digits of all six.

@@ -40,6 +40,11 @@ void TestListOrder::orders_data() {
                        "\u30F4\u30A1\u30CC\u30A2\u30C4"}
         << QStringList{"\u30F4\u30A1\u30CC\u30A2\u30C4", "\u30A6\u30AC\u30F3\u30C0",
                        "\u30A8\u30B8\u30D7\u30C8"};
+    // 가나, 가봉, 나미비아, 한국: by initial consonant, then vowel, then final consonant.
+    QTest::newRow("Korean in Hangul order")
+        << QLocale::Korean
+        << QStringList{"\uD55C\uAD6D", "\uAC00\uBD09", "\uB098\uBBF8\uBE44\uC544", "\uAC00\uB098"}
+        << QStringList{"\uAC00\uB098", "\uAC00\uBD09", "\uB098\uBBF8\uBE44\uC544", "\uD55C\uAD6D"};
 }
 
 void TestListOrder::orders() {

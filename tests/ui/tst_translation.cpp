@@ -38,7 +38,8 @@ private slots:
     void desktopSettingsChooseTheLanguage();
     void unreadableFileLeavesEnglish_data();
     void unreadableFileLeavesEnglish();
-    void germanComesWithQtsOwnTexts();
+    void languageComesWithQtsOwnTexts_data();
+    void languageComesWithQtsOwnTexts();
     void englishAgainAfterAnotherLanguage();
 };
 
@@ -54,6 +55,11 @@ void TestTranslation::desktopSettingsChooseTheLanguage_data() {
     };
     row("Japanese desktop", {"LANG=ja_JP.UTF-8"}, "ja");
     row("German desktop of Austria", {"LANG=de_AT.UTF-8"}, "de");
+    row("Korean desktop", {"LANG=ko_KR.UTF-8"}, "ko");
+    row("Chinese desktop of Taiwan", {"LANG=zh_TW.UTF-8"}, "zh-TW");
+    row("Chinese desktop of Hong Kong: Traditional script", {"LANG=zh_HK.UTF-8"}, "zh-TW");
+    row("Chinese desktop of China: Simplified script", {"LANG=zh_CN.UTF-8"}, "en");
+    row("Chinese desktop of Singapore: Simplified script", {"LANG=zh_SG.UTF-8"}, "en");
     row("English desktop", {"LANG=en_GB.UTF-8"}, "en");
     row("C locale", {"LANG=C"}, "en");
     row("no setting at all", {}, "en");
@@ -67,6 +73,8 @@ void TestTranslation::desktopSettingsChooseTheLanguage_data() {
     row("LANGUAGE list: English before German", {"LANG=de_DE.UTF-8", "LANGUAGE=en:de"}, "en");
     row("LC_MESSAGES=C beats LANG", {"LANG=ja_JP.UTF-8", "LC_MESSAGES=C"}, "en");
     row("LC_ALL beats LANG", {"LANG=ja_JP.UTF-8", "LC_ALL=de_DE.UTF-8"}, "de");
+    row("LANGUAGE list: Simplified Chinese passed over for Korean",
+        {"LANG=zh_CN.UTF-8", "LANGUAGE=zh_CN:ko"}, "ko");
 #endif
 }
 
@@ -113,17 +121,36 @@ void TestTranslation::unreadableFileLeavesEnglish() {
     QVERIFY(!ui::translatedLocale());
 }
 
-void TestTranslation::germanComesWithQtsOwnTexts() {
-    QCOMPARE(ui::installTranslation(QLocale(QLocale::German, QLocale::Switzerland)),
-             QLocale::German);
-    QCOMPARE(errorTitle(), QStringLiteral("Fehler"));
+void TestTranslation::languageComesWithQtsOwnTexts_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("qtFile");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("cancel"); // as Qt's own translation words it
+    QTest::newRow("German of Switzerland")
+        << QLocale(QLocale::German, QLocale::Switzerland) << "qtbase_de.qm"
+        << QStringLiteral("Fehler") << QStringLiteral("Abbrechen");
+    QTest::newRow("Korean") << QLocale(QLocale::Korean, QLocale::SouthKorea) << "qtbase_ko.qm"
+                            << QStringLiteral("\uC624\uB958") << QStringLiteral("\uCDE8\uC18C");
+    QTest::newRow("Chinese of Hong Kong")
+        << QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::HongKong)
+        << "qtbase_zh_TW.qm" << QStringLiteral("\u932F\u8AA4") << QStringLiteral("\u53D6\u6D88");
+}
+
+void TestTranslation::languageComesWithQtsOwnTexts() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, qtFile);
+    QFETCH(QString, error);
+    QFETCH(QString, cancel);
+    QCOMPARE(ui::installTranslation(locale), locale.language());
+    QCOMPARE(errorTitle(), error);
     QVERIFY(ui::translatedLocale());
-    QCOMPARE(ui::translatedLocale()->language(), QLocale::German);
+    QCOMPARE(ui::translatedLocale()->language(), locale.language());
+    QCOMPARE(ui::translatedLocale()->script(), locale.script());
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!QFile::exists(qtFolder + QStringLiteral("/qtbase_de.qm")))
-        QSKIP("Qt's own German translation is not installed");
+    if (!QFile::exists(qtFolder + QLatin1Char('/') + qtFile))
+        QSKIP("Qt's own translation of the language is not installed");
     // The message box's button, as Qt's own translation words it.
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
 }
 
 void TestTranslation::englishAgainAfterAnotherLanguage() {
@@ -138,8 +165,9 @@ void TestTranslation::englishAgainAfterAnotherLanguage() {
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], kReportLanguage) == 0) {
-        const QLocale::Language language = ui::installTranslation(QLocale::system());
-        std::printf("%s\n", qPrintable(QLocale::languageToCode(language)));
+        ui::installTranslation(QLocale::system());
+        const std::optional<QLocale> shown = ui::translatedLocale();
+        std::printf("%s\n", shown ? qPrintable(shown->bcp47Name()) : "en");
         return 0;
     }
     TestTranslation tests;

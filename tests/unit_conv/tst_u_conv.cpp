@@ -108,7 +108,8 @@ private slots:
     void focusOrder();
     void convertShows_data();
     void convertShows();
-    void convertUsesTheLocaleDecimalComma();
+    void convertFollowsTheLocale_data();
+    void convertFollowsTheLocale();
     void pairTypedAfterConvertIsIgnored();
     void clearEmptiesOnlyItsRow_data();
     void clearEmptiesOnlyItsRow();
@@ -314,17 +315,44 @@ void TestUConv::convertShows() {
     checkShown(shown);
 }
 
-void TestUConv::convertUsesTheLocaleDecimalComma() {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+void TestUConv::convertFollowsTheLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("grouped");    // 1000.5, with the locale's separators
+    QTest::addColumn<QStringList>("shown");  // what that gives in the length row
+    QTest::addColumn<QString>("fahrenheit"); // 98.6
+    QTest::addColumn<QString>("misplaced");  // 1.5 with the other separator: no number
+    QTest::newRow("German: decimal comma")
+        << QLocale(QLocale::German, QLocale::Germany) << "1.000,5"
+        << QStringList{"cm=100050", "km=1,0005", "foot=3227,4193548387"} << "98,6"
+        << "1.5";
+    // Qt groups neither language by four digits (nor any other by four): by three, as in
+    // English.
+    QTest::newRow("Korean") << QLocale(QLocale::Korean, QLocale::SouthKorea) << "1,000.5"
+                            << QStringList{"cm=100050", "km=1.0005", "foot=3227.4193548387"}
+                            << "98.6"
+                            << "1,5";
+    QTest::newRow("Chinese of Taiwan")
+        << QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan) << "1,000.5"
+        << QStringList{"cm=100050", "km=1.0005", "foot=3227.4193548387"} << "98.6"
+        << "1,5";
+}
+
+void TestUConv::convertFollowsTheLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, grouped);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, fahrenheit);
+    QFETCH(QString, misplaced);
+    QLocale::setDefault(locale);
     openConverter();
-    type("m", "1.000,5");
+    type("m", grouped);
     click("convert_l");
-    checkShown({"m=1.000,5", "cm=100050", "km=1,0005", "foot=3227,4193548387"});
-    type("df", "98,6");
+    checkShown(QStringList{"m=" + grouped} + shown);
+    type("df", fahrenheit);
     click("convert_t");
     checkShown({"dc=37"});
-    // A decimal point is a misplaced grouping separator here: nothing is converted.
-    type("g", "1.5");
+    // A separator of the other kind is a misplaced grouping separator: nothing is converted.
+    type("g", misplaced);
     click("convert_w");
     checkShown({"kg=", "oz=", "lb="});
 }
