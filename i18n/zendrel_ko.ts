@@ -1482,6 +1482,60 @@
         <translatorcomment>ISO 3166-1 VI, from iso-codes 4.15.0</translatorcomment>
         <translation>버진 제도, 미국령</translation>
     </message>
+    <message>
+        <source>El Salvador</source>
+        <translatorcomment>ISO 3166-1 SV, from iso-codes 4.15.0</translatorcomment>
+        <translation>엘살바도르</translation>
+    </message>
+    <message>
+        <source>Kosovo</source>
+        <translation>코소보</translation>
+    </message>
+    <message>
+        <source>Montenegro</source>
+        <translatorcomment>ISO 3166-1 ME, from iso-codes 4.15.0</translatorcomment>
+        <translation>몬테네그로</translation>
+    </message>
+    <message>
+        <source>Samoa</source>
+        <translatorcomment>ISO 3166-1 WS, from iso-codes 4.15.0</translatorcomment>
+        <translation>사모아</translation>
+    </message>
+    <message>
+        <source>São Tomé and Príncipe</source>
+        <translatorcomment>ISO 3166-1 ST, from iso-codes 4.15.0</translatorcomment>
+        <translation>상투메 프린시페</translation>
+    </message>
+    <message>
+        <source>Seychelles</source>
+        <translatorcomment>ISO 3166-1 SC, from iso-codes 4.15.0</translatorcomment>
+        <translation>세이셸</translation>
+    </message>
+    <message>
+        <source>Sint Maarten</source>
+        <translatorcomment>ISO 3166-1 SX, from iso-codes 4.15.0</translatorcomment>
+        <translation>신트마르턴 (네덜란드령)</translation>
+    </message>
+    <message>
+        <source>Solomon Islands</source>
+        <translatorcomment>ISO 3166-1 SB, from iso-codes 4.15.0</translatorcomment>
+        <translation>솔로몬 제도</translation>
+    </message>
+    <message>
+        <source>South Sudan</source>
+        <translatorcomment>ISO 3166-1 SS, from iso-codes 4.15.0</translatorcomment>
+        <translation>남수단</translation>
+    </message>
+    <message>
+        <source>Turks and Caicos Islands</source>
+        <translatorcomment>ISO 3166-1 TC, from iso-codes 4.15.0</translatorcomment>
+        <translation>터크스 케이커스 제도</translation>
+    </message>
+    <message>
+        <source>Wallis and Futuna</source>
+        <translatorcomment>ISO 3166-1 WF, from iso-codes 4.15.0</translatorcomment>
+        <translation>왈리스 퓌튀나</translation>
+    </message>
 </context>
 <context>
     <name>CountrySearch</name>
@@ -2633,6 +2687,41 @@ The caption of the frame round the month grid and the two lists.</extracomment>
         <translatorcomment>ISO 3166-1 ZW, from iso-codes 4.15.0</translatorcomment>
         <translation>짐바브웨 공화국</translation>
     </message>
+    <message>
+        <source>Republic of Seychelles</source>
+        <translatorcomment>ISO 3166-1 SC, from iso-codes 4.15.0</translatorcomment>
+        <translation>세이셸 공화국</translation>
+    </message>
+    <message>
+        <source>Republic of South Sudan</source>
+        <translatorcomment>ISO 3166-1 SS, from iso-codes 4.15.0</translatorcomment>
+        <translation>남수단 공화국</translation>
+    </message>
+    <message>
+        <source>Sao Tome and Principe</source>
+        <translatorcomment>ISO 3166-1 ST, from iso-codes 4.15.0</translatorcomment>
+        <translation>상투메 프린시페</translation>
+    </message>
+    <message>
+        <source>Democratic Republic of Sao Tome and Principe</source>
+        <translatorcomment>ISO 3166-1 ST, from iso-codes 4.15.0</translatorcomment>
+        <translation>상투메 프린시페 민주 공화국</translation>
+    </message>
+    <message>
+        <source>Republic of El Salvador</source>
+        <translatorcomment>ISO 3166-1 SV, from iso-codes 4.15.0</translatorcomment>
+        <translation>엘살바도르 공화국</translation>
+    </message>
+    <message>
+        <source>Sint Maarten (Dutch part)</source>
+        <translatorcomment>ISO 3166-1 SX, from iso-codes 4.15.0</translatorcomment>
+        <translation>신트마르턴 (네덜란드령)</translation>
+    </message>
+    <message>
+        <source>Independent State of Samoa</source>
+        <translatorcomment>ISO 3166-1 WS, from iso-codes 4.15.0</translatorcomment>
+        <translation>사모아</translation>
+    </message>
 </context>
 <context>
     <name>Other</name>
@@ -3583,6 +3672,50 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     <message>
         <source>Zimbabwe</source>
         <translation></translation>
+    </message>
+    <message>
+        <source>El Salvador|Salvador</source>
+        <translation>엘살바도르 공화국</translation>
+    </message>
+    <message>
+        <source>Kosovo|Kosova</source>
+        <translation>코소보 공화국|코소바</translation>
+    </message>
+    <message>
+        <source>Montenegro|Crna Gora</source>
+        <translation>몬테네그로</translation>
+    </message>
+    <message>
+        <source>Samoa|Western Samoa|Independent State of Samoa</source>
+        <translation>서사모아|사모아 독립국</translation>
+    </message>
+    <message>
+        <source>São Tomé and Príncipe|Sao Tome and Principe|Sao Tome|São Tomé</source>
+        <translation>상투메|상투메 프린시페 민주공화국</translation>
+    </message>
+    <message>
+        <source>Seychelles</source>
+        <translation>세이셸 공화국</translation>
+    </message>
+    <message>
+        <source>Sint Maarten|St. Maarten|Saint Martin (Dutch part)</source>
+        <translation>신트마르턴|세인트마틴</translation>
+    </message>
+    <message>
+        <source>Solomon Islands|Solomons</source>
+        <translation>솔로몬</translation>
+    </message>
+    <message>
+        <source>South Sudan</source>
+        <translation>남수단 공화국</translation>
+    </message>
+    <message>
+        <source>Turks and Caicos Islands|Turks &amp; Caicos|Turks and Caicos|TCI</source>
+        <translation>터크스 케이커스|터크스 카이코스 제도</translation>
+    </message>
+    <message>
+        <source>Wallis and Futuna|Wallis|Futuna</source>
+        <translation>왈리스 푸투나|월리스 푸투나</translation>
     </message>
 </context>
 <context>

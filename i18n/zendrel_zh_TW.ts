@@ -1482,6 +1482,60 @@
         <translatorcomment>ISO 3166-1 VI, from iso-codes 4.15.0</translatorcomment>
         <translation>美屬維京群島</translation>
     </message>
+    <message>
+        <source>El Salvador</source>
+        <translatorcomment>ISO 3166-1 SV, from iso-codes 4.15.0</translatorcomment>
+        <translation>薩爾瓦多</translation>
+    </message>
+    <message>
+        <source>Kosovo</source>
+        <translation>科索沃</translation>
+    </message>
+    <message>
+        <source>Montenegro</source>
+        <translatorcomment>ISO 3166-1 ME, from iso-codes 4.15.0</translatorcomment>
+        <translation>蒙特內哥羅</translation>
+    </message>
+    <message>
+        <source>Samoa</source>
+        <translatorcomment>ISO 3166-1 WS, from iso-codes 4.15.0</translatorcomment>
+        <translation>薩摩亞</translation>
+    </message>
+    <message>
+        <source>São Tomé and Príncipe</source>
+        <translatorcomment>ISO 3166-1 ST, from iso-codes 4.15.0</translatorcomment>
+        <translation>聖多美及普林西比</translation>
+    </message>
+    <message>
+        <source>Seychelles</source>
+        <translatorcomment>ISO 3166-1 SC, from iso-codes 4.15.0</translatorcomment>
+        <translation>塞席爾</translation>
+    </message>
+    <message>
+        <source>Sint Maarten</source>
+        <translatorcomment>ISO 3166-1 SX, from iso-codes 4.15.0</translatorcomment>
+        <translation>聖馬丁 (荷屬)</translation>
+    </message>
+    <message>
+        <source>Solomon Islands</source>
+        <translatorcomment>ISO 3166-1 SB, from iso-codes 4.15.0</translatorcomment>
+        <translation>索羅門群島</translation>
+    </message>
+    <message>
+        <source>South Sudan</source>
+        <translatorcomment>ISO 3166-1 SS, from iso-codes 4.15.0</translatorcomment>
+        <translation>南蘇丹</translation>
+    </message>
+    <message>
+        <source>Turks and Caicos Islands</source>
+        <translatorcomment>ISO 3166-1 TC, from iso-codes 4.15.0</translatorcomment>
+        <translation>土克凱可群島</translation>
+    </message>
+    <message>
+        <source>Wallis and Futuna</source>
+        <translatorcomment>ISO 3166-1 WF, from iso-codes 4.15.0</translatorcomment>
+        <translation>沃里斯及伏塔那群島</translation>
+    </message>
 </context>
 <context>
     <name>CountrySearch</name>
@@ -2634,6 +2688,41 @@ The caption of the frame round the month grid and the two lists.</extracomment>
         <translatorcomment>ISO 3166-1 ZW, from iso-codes 4.15.0</translatorcomment>
         <translation>辛巴威共和國</translation>
     </message>
+    <message>
+        <source>Republic of Seychelles</source>
+        <translatorcomment>ISO 3166-1 SC, from iso-codes 4.15.0</translatorcomment>
+        <translation>塞席爾共和國</translation>
+    </message>
+    <message>
+        <source>Republic of South Sudan</source>
+        <translatorcomment>ISO 3166-1 SS, from iso-codes 4.15.0</translatorcomment>
+        <translation>南蘇丹共和國</translation>
+    </message>
+    <message>
+        <source>Sao Tome and Principe</source>
+        <translatorcomment>ISO 3166-1 ST, from iso-codes 4.15.0</translatorcomment>
+        <translation>聖多美及普林西比</translation>
+    </message>
+    <message>
+        <source>Democratic Republic of Sao Tome and Principe</source>
+        <translatorcomment>ISO 3166-1 ST, from iso-codes 4.15.0</translatorcomment>
+        <translation>聖多美及普林西比民主共和國</translation>
+    </message>
+    <message>
+        <source>Republic of El Salvador</source>
+        <translatorcomment>ISO 3166-1 SV, from iso-codes 4.15.0</translatorcomment>
+        <translation>薩爾瓦多共和國</translation>
+    </message>
+    <message>
+        <source>Sint Maarten (Dutch part)</source>
+        <translatorcomment>ISO 3166-1 SX, from iso-codes 4.15.0</translatorcomment>
+        <translation>聖馬丁 (荷屬)</translation>
+    </message>
+    <message>
+        <source>Independent State of Samoa</source>
+        <translatorcomment>ISO 3166-1 WS, from iso-codes 4.15.0</translatorcomment>
+        <translation>薩摩亞獨立國</translation>
+    </message>
 </context>
 <context>
     <name>Other</name>
@@ -3584,6 +3673,50 @@ The caption of the frame round the month grid and the two lists.</extracomment>
     <message>
         <source>Zimbabwe</source>
         <translation>辛巴威|津巴布韋</translation>
+    </message>
+    <message>
+        <source>El Salvador|Salvador</source>
+        <translation>薩爾瓦多|薩爾瓦多共和國</translation>
+    </message>
+    <message>
+        <source>Kosovo|Kosova</source>
+        <translation>科索沃|科索沃共和國</translation>
+    </message>
+    <message>
+        <source>Montenegro|Crna Gora</source>
+        <translation>蒙特內哥羅|黑山</translation>
+    </message>
+    <message>
+        <source>Samoa|Western Samoa|Independent State of Samoa</source>
+        <translation>薩摩亞|西薩摩亞|薩摩亞獨立國</translation>
+    </message>
+    <message>
+        <source>São Tomé and Príncipe|Sao Tome and Principe|Sao Tome|São Tomé</source>
+        <translation>聖多美及普林西比|聖多美普林西比|聖多美</translation>
+    </message>
+    <message>
+        <source>Seychelles</source>
+        <translation>塞席爾|塞舌爾</translation>
+    </message>
+    <message>
+        <source>Sint Maarten|St. Maarten|Saint Martin (Dutch part)</source>
+        <translation>聖馬丁 (荷屬)|荷屬聖馬丁|聖馬丁</translation>
+    </message>
+    <message>
+        <source>Solomon Islands|Solomons</source>
+        <translation>索羅門群島|所羅門群島|索羅門</translation>
+    </message>
+    <message>
+        <source>South Sudan</source>
+        <translation>南蘇丹|南蘇丹共和國</translation>
+    </message>
+    <message>
+        <source>Turks and Caicos Islands|Turks &amp; Caicos|Turks and Caicos|TCI</source>
+        <translation>土克凱可群島|特克斯和凱科斯群島</translation>
+    </message>
+    <message>
+        <source>Wallis and Futuna|Wallis|Futuna</source>
+        <translation>沃里斯及伏塔那群島|瓦利斯和富圖納群島</translation>
     </message>
 </context>
 <context>
