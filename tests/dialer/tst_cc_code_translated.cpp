@@ -415,10 +415,10 @@ void TestCcCodeTranslated::choosingAFoundNameComposes_data() {
         << QLocale::Japanese << "usa" << QStringLiteral("\uFF0B\uFF14\uFF14") << "011-44-(0)-";
     QTest::newRow("Korean, by another name") << QLocale::Korean << "kdd"
                                              << "한국"
-                                             << "001-82-(0 or 082)-";
+                                             << "001010-82-(0)-";
     QTest::newRow("Chinese") << QLocale::Chinese << "kdd"
                              << "美國"
-                             << "001-1-(1)-";
+                             << "001010-1-(1)-";
     QTest::newRow("German, by other names") << QLocale::German << "England"
                                             << "+31"
                                             << "00-31-(0)-";
