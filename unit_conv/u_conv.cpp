@@ -94,6 +94,15 @@ UConv::UConv(QWidget *parent) : QMainWindow(parent) {
         rows_[design.category].append(
             makeUnitBox(frames[design.category], layout::kFrames[design.category], design));
 
+    // Each row's handlers, in the layout's order of categories and of button roles.
+    static constexpr std::array<std::array<void (UConv::*)(), 2>, layout::kCategories> kHandlers{{
+        {&UConv::clear_l_Click, &UConv::convert_l_Click},
+        {&UConv::clear_a_Click, &UConv::convert_a_Click},
+        {&UConv::clear_v_Click, &UConv::convert_v_Click},
+        {&UConv::clear_w_Click, &UConv::convert_w_Click},
+        {&UConv::clear_t_Click, &UConv::convert_t_Click},
+    }};
+    static_assert(layout::Button::Clear == 0 && layout::Button::Convert == 1);
     for (const layout::Button &design : layout::kButtons) {
         const layout::Frame &frame = layout::kFrames[design.category];
         // Not a default button: Enter and Escape trigger nothing.
@@ -105,10 +114,7 @@ UConv::UConv(QWidget *parent) : QMainWindow(parent) {
         //: A button's spoken name: %1 its caption (Convert, Clear), %2 the category it acts on.
         button->setAccessibleName(
             tr("%1 %2").arg(translated(design.caption), translated(frame.spokenCategory)));
-        const auto handler =
-            design.role == layout::Button::Convert ? &UConv::convert_Click : &UConv::clear_Click;
-        connect(button, &QPushButton::clicked, this,
-                [this, handler, category = design.category] { (this->*handler)(category); });
+        connect(button, &QPushButton::clicked, this, kHandlers[design.category][design.role]);
     }
 
     QWidget *previous = nullptr;
@@ -123,12 +129,52 @@ UConv::UConv(QWidget *parent) : QMainWindow(parent) {
     ui::placeClientArea(this, ui::twipsPoint(2805, 2130));
 }
 
-void UConv::convert_Click(std::size_t category) {
+void UConv::convertRow(std::size_t category) {
     unit_conv::convertBoxes(rows_[category], layout::kConversions[category]);
 }
 
-void UConv::clear_Click(std::size_t category) {
+void UConv::clearRow(std::size_t category) {
     unit_conv::clearBoxes(rows_[category]);
+}
+
+void UConv::convert_l_Click() {
+    convertRow(layout::Length);
+}
+
+void UConv::convert_a_Click() {
+    convertRow(layout::Area);
+}
+
+void UConv::convert_v_Click() {
+    convertRow(layout::Volume);
+}
+
+void UConv::convert_w_Click() {
+    convertRow(layout::Weight);
+}
+
+void UConv::convert_t_Click() {
+    convertRow(layout::Temperature);
+}
+
+void UConv::clear_l_Click() {
+    clearRow(layout::Length);
+}
+
+void UConv::clear_a_Click() {
+    clearRow(layout::Area);
+}
+
+void UConv::clear_v_Click() {
+    clearRow(layout::Volume);
+}
+
+void UConv::clear_w_Click() {
+    clearRow(layout::Weight);
+}
+
+void UConv::clear_t_Click() {
+    clearRow(layout::Temperature);
 }
 
 void UConv::mnuHelp_Click() {

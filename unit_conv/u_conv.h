@@ -21,12 +21,22 @@ public:
 
 private slots:
     void mnuHelp_Click();
+    // Each row's Convert and Clear buttons, by the buttons' names.
+    void convert_l_Click();
+    void convert_a_Click();
+    void convert_v_Click();
+    void convert_w_Click();
+    void convert_t_Click();
+    void clear_l_Click();
+    void clear_a_Click();
+    void clear_v_Click();
+    void clear_w_Click();
+    void clear_t_Click();
 
 private:
-    // Every row's Convert and Clear buttons (convert_l, clear_a, ...); `category` is the row's
-    // place in the layout.
-    void convert_Click(std::size_t category);
-    void clear_Click(std::size_t category);
+    // `category` is the row's place in the layout.
+    void convertRow(std::size_t category);
+    void clearRow(std::size_t category);
 
     // Each category's boxes in examination order, in the layout's order of categories.
     std::array<QList<QLineEdit *>, 5> rows_;
