@@ -30,7 +30,9 @@ fi
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$base")/package.env"
 
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Without Wine's menu builder, which would copy each shortcut into this machine's own menu
+# and record that under HKCU.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset WINEPATH
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -57,7 +59,14 @@ new_machine() {
     wineserver -w
     before=$(snapshot)
     echo "== A new Wine prefix: $1"
+    # Where each kind of install puts its files and shortcut, in Windows' and in our terms.
+    local variable
+    for variable in ProgramFiles ProgramData LOCALAPPDATA APPDATA; do
+        windows_folder[$variable]=$(wine_variable $variable)
+        unix_folder[$variable]=$(winepath -u "${windows_folder[$variable]}")
+    done
 }
+declare -A windows_folder unix_folder
 wine_variable() { wine cmd /c echo "%$1%" | tr -d '\r'; }
 # Every registry key and value under a root's Software that names Zendrel or its publisher.
 mentions() {
@@ -70,18 +79,15 @@ registry_value() { # the value $2 of the key $1, as reg prints it
 
 # Where an install of each kind puts its files, shortcut and Add/Remove Programs entry.
 kind() {
+    local files menus below=
     case $1 in
-    machine)
-        folder_windows="$(wine_variable ProgramFiles)\\$name"
-        menu_windows="$(wine_variable ProgramData)\\Microsoft\\Windows\\Start Menu\\Programs\\$name"
-        root=HKLM other=HKCU ;;
-    user)
-        folder_windows="$(wine_variable LOCALAPPDATA)\\Programs\\$name"
-        menu_windows="$(wine_variable APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs\\$name"
-        root=HKCU other=HKLM ;;
+    machine) files=ProgramFiles menus=ProgramData root=HKLM ;;
+    user) files=LOCALAPPDATA menus=APPDATA root=HKCU below=Programs ;;
     esac
-    folder=$(winepath -u "$folder_windows")
-    menu=$(winepath -u "$menu_windows")
+    folder_windows="${windows_folder[$files]}${below:+\\$below}\\$name"
+    folder="${unix_folder[$files]}${below:+/$below}/$name"
+    menu_windows="${windows_folder[$menus]}\\Microsoft\\Windows\\Start Menu\\Programs\\$name"
+    menu="${unix_folder[$menus]}/Microsoft/Windows/Start Menu/Programs/$name"
     entry="$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$name"
 }
 
@@ -91,11 +97,11 @@ check_files() { # $1: the files expected in $folder
     files=$(cd "$folder" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
     [[ $files == "$1" ]] || fail "the files in $folder_windows differ:"$'\n'"$(diff <(echo "$1") <(echo "$files"))"
 }
-check_shortcut() {
+check_shortcut() { # $1: the folder it starts the program in
     [[ -f $menu/$name.lnk ]] || fail "no Start-menu shortcut $menu_windows\\$name.lnk"
     # The shortcut's working folder is kept as UTF-16 text in the link.
-    /usr/bin/python3 -c 'import sys; sys.exit("%USERPROFILE%".encode("utf-16-le") not in open(sys.argv[1], "rb").read())' \
-        "$menu/$name.lnk" || fail "the shortcut does not start in the user's folder"
+    /usr/bin/python3 -c 'import sys; sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())' \
+        "$menu/$name.lnk" "$1" || fail "the shortcut does not start in $1"
 }
 check_entry() { # $1 $2 ...: name=value pairs of the Add/Remove Programs entry $entry
     local pair got
@@ -111,12 +117,13 @@ check_setup_install() {
     check_entry "DisplayName=$name" "DisplayVersion=$version_text" "Publisher=$publisher" \
         "DisplayIcon=$folder_windows\\plim.exe" "UninstallString=\"$folder_windows\\Uninstall.exe\"" \
         "InstallLocation=$folder_windows"
-    check_shortcut
+    # It starts the program in the user's own folder, as the Linux desktop entry does.
+    check_shortcut %USERPROFILE%
 }
 show_install() {
     echo "Installed into $folder_windows, $(du -sh "$folder" | cut -f1):"
     (cd "$folder" && find . -type f -printf '  %P  %s\n' | LC_ALL=C sort)
-    echo "Start-menu shortcut: $menu_windows\\$name.lnk, starting plim.exe in %USERPROFILE%"
+    echo "Start-menu shortcut: $menu_windows\\$name.lnk"
     echo "Registry, as reg reads it:"
     wine reg query "$entry" | tr -d '\r' | sed '/^$/d; s/^/  /'
 }
@@ -229,7 +236,7 @@ kind user
 menu_user=$menu menu_user_windows=$menu_windows
 kind machine
 [[ -d $menu ]] || { menu=$menu_user menu_windows=$menu_user_windows; }
-check_shortcut
+check_shortcut "$folder_windows"
 show_install
 echo "Add/Remove Programs icon: $icon"
 start_program

@@ -15,7 +15,6 @@ if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
     echo "The tree differs from its last commit: commit, make the packages, then check." >&2
     exit 1
 fi
-scripts/install-deps.sh diffoscope
 source build-windows/package.env
 
 again=$(mktemp -d /var/tmp/zendrel-rebuild.XXXXXX)
@@ -34,6 +33,7 @@ for file in packaging/windows/stage/plim.exe "$package.exe" "$package.msi" "$pac
     printf '%-28s %s %s\n' "$(basename "$file")" "$first" "$([[ $first == "$second" ]] && echo same || echo "$second")"
     if [[ $first != "$second" ]]; then
         differ=1
+        scripts/install-deps.sh diffoscope
         diffoscope --text - --max-report-size 200000 "build-windows/$file" \
             "$again/source/build-windows/$file" || true
     fi

@@ -17,6 +17,14 @@ scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 nsis wixl msitool
     python3-pefile ccache x11-utils
 qt=$(scripts/build-qt-windows.sh | tail -n 1)
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+# What a build at another commit's time made carries that time (the resources built into
+# plim.exe): made anew.
+made_at=build-windows/source-date-epoch
+if [[ -f build-windows/build.ninja && $(cat "$made_at" 2>/dev/null) != "$SOURCE_DATE_EPOCH" ]]; then
+    cmake --build build-windows --target clean
+fi
+mkdir -p build-windows
+echo "$SOURCE_DATE_EPOCH" >"$made_at"
 options=(-DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DCMAKE_BUILD_TYPE=Release
     -DZENDREL_WARNINGS_AS_ERRORS=ON -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD/=")
 if [[ ${1:-} == --packages-only ]]; then
