@@ -218,18 +218,6 @@ nothing_left
 new_machine msi
 wine msiexec /i "$msi" /qn || fail "msiexec /i $(basename "$msi") /qn failed"
 wineserver -w
-kind machine
-check_files "$expected"
-product=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p')
-entry="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
-check_entry "DisplayName=$name" "DisplayVersion=$version_text" "Publisher=$publisher"
-# Windows Installer keeps the product's icon in its own folder and names it in the
-# product's registration, where Add/Remove Programs reads it.
-packed=$(/usr/bin/python3 -c 'import sys, uuid; d = uuid.UUID(sys.argv[1]).hex.upper()
-print(d[7::-1] + d[11:7:-1] + d[15:11:-1] + "".join(d[i + 1] + d[i] for i in range(16, 32, 2)))' "$product")
-icon=$(registry_value "HKLM\\Software\\Classes\\Installer\\Products\\$packed" ProductIcon)
-[[ -n $icon ]] && cmp -s "$(winepath -u "$icon")" app/plim.ico ||
-    fail "Add/Remove Programs shows no icon of plim.exe for the MSI ('$icon')"
 # Wine's msiexec puts a shortcut for every user into the installing user's Start menu (its
 # ProgramMenuFolder ignores ALLUSERS); Windows puts it into the common one.
 kind user
@@ -237,6 +225,17 @@ menu_user=$menu menu_user_windows=$menu_windows
 kind machine
 [[ -d $menu ]] || { menu=$menu_user menu_windows=$menu_user_windows; }
 check_shortcut "$folder_windows"
+check_files "$expected"
+product=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p')
+entry="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
+check_entry "DisplayName=$name" "DisplayVersion=$version_text" "Publisher=$publisher"
+# Windows Installer keeps the product's icon in its own folder and names it in the
+# product's registration, where Add/Remove Programs reads it.
+packed=$(/usr/bin/python3 -c 'import sys, uuid; sys.path.insert(0, "packaging/windows")
+from make_packages import packed; print(packed(uuid.UUID(sys.argv[1])))' "$product")
+icon=$(registry_value "HKLM\\Software\\Classes\\Installer\\Products\\$packed" ProductIcon)
+[[ -n $icon ]] && cmp -s "$(winepath -u "$icon")" app/plim.ico ||
+    fail "Add/Remove Programs shows no icon of plim.exe for the MSI ('$icon')"
 show_install
 echo "Add/Remove Programs icon: $icon"
 start_program

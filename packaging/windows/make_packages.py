@@ -17,6 +17,8 @@ import uuid
 import zipfile
 from pathlib import Path, PurePosixPath
 
+import pefile
+
 
 def staged_files(stage):
     """Every file below the stage, as sorted relative POSIX paths."""
@@ -25,13 +27,33 @@ def staged_files(stage):
 
 
 def settle(stage, files, epoch):
-    """One date and one mode for everything staged (cabinet and zip keep them)."""
+    """One date and one mode for everything staged (cabinet and zip keep them), and that
+    date in the executables and DLLs."""
     for folder in [stage, *(p for p in stage.rglob("*") if p.is_dir())]:
         folder.chmod(0o755)
         os.utime(folder, (epoch, epoch))
     for name in files:
+        if name.suffix in (".exe", ".dll"):
+            settle_pe_times(stage / name, epoch)
         (stage / name).chmod(0o644)
         os.utime(stage / name, (epoch, epoch))
+
+
+def settle_pe_times(path, epoch):
+    """The time stamps in an executable or DLL: the header's, which strip writes anew, and
+    the export and resource tables', which the linker wrote when Qt was built."""
+    pe = pefile.PE(str(path))
+    pe.FILE_HEADER.TimeDateStamp = epoch
+    for table in ("DIRECTORY_ENTRY_EXPORT", "DIRECTORY_ENTRY_RESOURCE"):
+        if hasattr(pe, table):
+            getattr(pe, table).struct.TimeDateStamp = epoch
+    for entry in getattr(pe, "DIRECTORY_ENTRY_DEBUG", []):
+        entry.struct.TimeDateStamp = epoch
+    if pe.OPTIONAL_HEADER.CheckSum:
+        pe.OPTIONAL_HEADER.CheckSum = pe.generate_checksum()
+    data = pe.write()
+    pe.close()
+    path.write_bytes(data)
 
 
 def windows(name):
