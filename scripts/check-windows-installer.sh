@@ -245,17 +245,21 @@ nothing_left
 
 wine "$installer" /S
 wineserver -w
-if wine msiexec /i "$msi" /qn /l "$(winepath -w "$work/msi.log")"; then
+if wine msiexec /i "$msi" /qn; then
     fail "the MSI installed over the installer's install for every user"
 fi
 wineserver -w
 check_setup_install machine
-grep -a -q -F "installed for all users by its setup program" <(iconv -f UTF-16 -t UTF-8 "$work/msi.log" 2>/dev/null || cat "$work/msi.log") ||
-    fail "the MSI refused without saying why"
+# Windows writes the refusal's message into the log and shows it to an interactive install;
+# Wine's msiexec does neither: the message is read from the package.
+msiinfo export "$msi" LaunchCondition | grep -q -F "installed for all users by its setup program" ||
+    fail "the MSI refuses without saying why"
 echo "The MSI refuses to install over the installer's install for every user, which stays whole."
 setup_uninstall machine
 wine msiexec /i "$msi" /qn || fail "msiexec /i $(basename "$msi") /qn failed"
-wine "$installer" /S
+if wine "$installer" /S; then
+    fail "the installer installed for every user over the MSI's install"
+fi
 wineserver -w
 kind machine
 check_files "$expected"
