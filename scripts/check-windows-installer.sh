@@ -53,7 +53,7 @@ snapshot() {
         find . \( -path ./windows -o -path './users/*/Temp/*' \) -prune -o -print | sort)
 }
 new_machine() {
-    export WINEPREFIX=$PWD/build-windows/installer-check-$1
+    export WINEPREFIX=$(dirname "$base")/installer-check-$1
     rm -rf "$WINEPREFIX"
     wine wineboot --init
     wineserver -w

@@ -41,7 +41,8 @@ def settle(stage, files, epoch):
 
 def settle_pe_times(path, epoch):
     """The time stamps in an executable or DLL: the header's, which strip writes anew, and
-    the export and resource tables', which the linker wrote when Qt was built."""
+    the export and resource tables', which the linker wrote whenever it was built (Qt's in
+    the Qt cache, made once on each machine)."""
     pe = pefile.PE(str(path))
     pe.FILE_HEADER.TimeDateStamp = epoch
     for table in ("DIRECTORY_ENTRY_EXPORT", "DIRECTORY_ENTRY_RESOURCE"):
