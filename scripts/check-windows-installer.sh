@@ -231,7 +231,7 @@ entry="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$product"
 check_entry "DisplayName=$name" "DisplayVersion=$version_text" "Publisher=$publisher"
 # Windows Installer keeps the product's icon in its own folder and names it in the
 # product's registration, where Add/Remove Programs reads it.
-packed=$(/usr/bin/python3 -c 'import sys, uuid; sys.path.insert(0, "packaging/windows")
+packed=$(/usr/bin/python3 -B -c 'import sys, uuid; sys.path.insert(0, "packaging/windows")
 from make_packages import packed; print(packed(uuid.UUID(sys.argv[1])))' "$product")
 icon=$(registry_value "HKLM\\Software\\Classes\\Installer\\Products\\$packed" ProductIcon)
 [[ -n $icon ]] && cmp -s "$(winepath -u "$icon")" app/plim.ico ||
