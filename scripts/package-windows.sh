@@ -32,7 +32,7 @@ if [[ ${1:-} == --packages-only ]]; then
     cmake --build build-windows --target windows-packages
     exit 0
 fi
-BUILD_DIR=build-windows scripts/build.sh "${options[@]}"
+BUILD_DIR=build-windows scripts/build.sh -DZENDREL_BUILD_TESTS=ON "${options[@]}"
 scripts/test-windows.sh
 cmake --build build-windows --target windows-packages
 source build-windows/package.env
