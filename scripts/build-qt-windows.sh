@@ -59,6 +59,11 @@ rm -rf "$work" "$prefix"
 mkdir -p "$work" "$cache"
 (cd "$work" && apt-get source -qq qt6-base="$version")
 source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+# The time written into the libraries (the linker's time stamps, rcc's dates of the
+# resources built in) is the source package's, as in Debian's own builds: every build of
+# one recipe gives the same bytes.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -STimestamp)
+export SOURCE_DATE_EPOCH
 
 # Qt's own toolchain file, which Zendrel's build uses, loads this one again: it must stay
 # beside the build that names it.
